@@ -1,0 +1,31 @@
+#include "bake/Bakers.h"
+
+#include "bake/builtin/FontBaker.h"
+#include "bake/builtin/LayoutBaker.h"
+#include "bake/builtin/MotionBaker.h"
+#include "bake/sprites/SpriteBaker.h"
+#include "bake/texts/TextBaker.h"
+
+namespace keepsake::bake {
+
+void RunBakers(BakePlan& plan) {
+    // A baker comes after those whose names and assets it checks its own against.
+    const std::vector<void (*)(BakePlan&)> bakers = {
+        BakeFonts, BakeTexts, BakeSprites, BakeMotion, BakeLayouts,
+        // TODO(BakeStories): BakeStories,
+
+        // TODO(BakeTables): BakeSounds, BakeLevels, BakeTables,
+
+        // TODO(BakePackage): BakePackage,
+    };
+    for (const auto baker : bakers) {
+        try {
+            baker(plan);
+        } catch (const BakeError& error) {
+            // Later bakers would only report all that this one did not get to.
+            return plan.Report(error);
+        }
+    }
+}
+
+}  // namespace keepsake::bake

@@ -1,0 +1,47 @@
+#include "bake/builtin/LayoutBaker.h"
+
+#include "bake/core/XmlSource.h"
+
+namespace keepsake::bake {
+
+namespace {
+
+struct Reference {
+    NameKind kind;
+    const char* noun;
+};
+
+const std::map<std::string_view, Reference> ReferringAttributes = {
+    {"sprite", {NameKind::Sprite, "sprite"}},
+    {"text", {NameKind::Text, "text key"}},
+    {"title", {NameKind::Text, "text key"}},
+};
+
+void CheckReferences(const XmlSource& layout, pugi::xml_node node, BakePlan& plan) {
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const auto reference = ReferringAttributes.find(attribute.name());
+        const std::string name = attribute.value();
+        if (reference == ReferringAttributes.end() || name.empty()) continue;
+        if (!plan.Has(reference->second.kind, name))
+            plan.Report(layout.ErrorAt(node, std::string("there is no ") + reference->second.noun + " " + name));
+    }
+    for (const pugi::xml_node child : node.children()) CheckReferences(layout, child, plan);
+}
+
+}  // namespace
+
+void BakeLayouts(BakePlan& plan) {
+    for (const std::string& file : plan.List("layouts", ".xml")) {
+        const std::string name = std::filesystem::path(file).stem();
+        if (!plan.Declare(NameKind::Layout, name)) {
+            plan.Report(file, 0, "another folder already has a layout " + name);
+            continue;
+        }
+        const std::string source = plan.Read(file);
+        const XmlSource layout(file, source);
+        CheckReferences(layout, layout.Root(), plan);
+        plan.AddBuiltin("Layouts/" + name + ".xml", Product::Of(source));
+    }
+}
+
+}  // namespace keepsake::bake

@@ -54,7 +54,25 @@ public:
     void Action(std::string_view name, void (Owner::*method)()) {
         Action(name, Callback<>(static_cast<Owner*>(&_behaviour), method));
     }
-    void Action(std::string_view name, Callback<> call) { actions.push_back({name, std::move(call)}); }
+    void Action(std::string_view name, Callback<> call) {
+        actions.push_back({name, false, [call = std::move(call)](std::string_view) { return call; }});
+    }
+    /// One with an argument, as in `click="name(2)"`.
+    template <class Owner, class T>
+    void Action(std::string_view name, void (Owner::*method)(T)) {
+        actions.push_back({name, true, [owner = static_cast<Owner*>(&_behaviour), method](std::string_view text) {
+                               std::remove_cvref_t<T> argument{};
+                               ReadLayoutValue(text, argument);
+                               return Callback<>(owner, [owner, method, argument] { (owner->*method)(argument); });
+                           }});
+    }
+
+    /// For a control: an attribute that names an action. `connect` gets the action's name and the call.
+    void Event(std::string_view name, std::function<void(const std::string&, Callback<>)> connect) {
+        events.push_back({name, std::move(connect)});
+    }
+    /// Runs when the behaviour's element and all below it have been built and bound, before anything wakes.
+    void Finally(std::function<void()> finish) { finishers.push_back(std::move(finish)); }
 
     struct FieldSlot {
         enum Count { Required, Optional, Many };
@@ -71,12 +89,19 @@ public:
     };
     struct ActionSlot {
         std::string_view name;
-        Callback<> call;
+        bool takesArgument;
+        std::function<Callback<>(std::string_view argument)> make;
+    };
+    struct EventSlot {
+        std::string_view name;
+        std::function<void(const std::string&, Callback<>)> connect;
     };
 
     std::vector<FieldSlot> fields;
     std::vector<ValueSlot> values;
     std::vector<ActionSlot> actions;
+    std::vector<EventSlot> events;
+    std::vector<std::function<void()>> finishers;
 
 private:
     template <class T>

@@ -24,8 +24,21 @@ void ReadLayoutValue(std::string_view text, std::string& value);
 void ReadLayoutValue(std::string_view text, Vec2& value);
 /// "left top right bottom", "horizontal vertical", or one number for all.
 void ReadLayoutValue(std::string_view text, Insets& value);
-/// "#RRGGBB" or "#RRGGBBAA".
+/// "#RRGGBB", "#RRGGBBAA" or a name from the palette, and then optionally an alpha.
 void ReadLayoutValue(std::string_view text, Color& value);
+
+/// A point of a rectangle, in fractions from its bottom left corner.
+struct Alignment {
+    Vec2 fraction{0.5f};
+};
+/// "center", "top", "bottom-left" and so on, or two fractions.
+void ReadLayoutValue(std::string_view text, Alignment& value);
+
+KEEPSAKE_ENUM(Axes, None, X, Y, Both);
+/// Axis 0 is X, and 1 is Y.
+constexpr bool HasAxis(Axes axes, int axis) {
+    return (static_cast<int>(axes) >> axis & 1) != 0;
+}
 
 /// A number, or the name of a member of a `KEEPSAKE_ENUM`.
 template <class E>

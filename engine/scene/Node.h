@@ -14,6 +14,8 @@
 
 namespace keepsake {
 
+struct LayoutElement;
+
 KEEPSAKE_ENUM(SortingLayer, Default, Game, UIGuide, Foreground);
 
 /// Lifts a node and all below it out of the sibling order: drawing and taps go by layer, then order, then siblings.
@@ -179,6 +181,7 @@ public:
 
 private:
     friend class Behaviour;
+    friend class LayoutBuilder;
     friend class Stage;
 
     static void TouchTree();
@@ -201,6 +204,7 @@ private:
     void NotifyDestroy();
 
     std::string _name;
+    std::shared_ptr<const LayoutElement> _source;
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Behaviour>> _behaviours;

@@ -9,6 +9,10 @@
 #define KEEPSAKE_SCRIPT(Class) \
     [[maybe_unused]] static const bool Class##IsRegistered = ::keepsake::Scripts::Register<Class>(#Class)
 
+/// Adds the script to every element that has this attribute and no such script yet. Write it below `KEEPSAKE_SCRIPT`.
+#define KEEPSAKE_IMPLIED_BY(Class, attribute) \
+    [[maybe_unused]] static const bool Class##IsImplied = ::keepsake::Scripts::Imply<Class>(#Class, attribute)
+
 namespace keepsake {
 
 /// The behaviours that can be made by name.
@@ -19,6 +23,17 @@ public:
         return Register(name, []() -> std::unique_ptr<Behaviour> { return Behaviour::Make<T>(); });
     }
 
+    struct Implied {
+        std::string_view script;
+        bool (*matches)(const Behaviour&);
+    };
+    template <class T>
+    static bool Imply(std::string_view name, std::string_view attribute) {
+        return Imply(attribute, {name, [](const Behaviour& one) { return dynamic_cast<const T*>(&one) != nullptr; }});
+    }
+    /// Null when the attribute brings no script with it.
+    static const Implied* ImpliedBy(std::string_view attribute);
+
     static bool Has(std::string_view name);
     /// Null for an unknown name.
     static std::unique_ptr<Behaviour> Make(std::string_view name);
@@ -27,6 +42,7 @@ private:
     using Factory = std::unique_ptr<Behaviour> (*)();
 
     static bool Register(std::string_view name, Factory factory);
+    static bool Imply(std::string_view attribute, Implied implied);
 };
 
 }  // namespace keepsake

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace keepsake {
+
+/// Something wrong with a layout. The text begins with the file and line, as in "Dialog.xml:12: ".
+class LayoutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace keepsake

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace keepsake {
+
+class Node;
+
+/// Draws the stage with OpenGL ES. Nothing is set up before the first call: it then uses the window's context, or makes
+/// one that needs no display, and throws when the machine has none to give.
+class Renderer {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int graphics = 0;
+        int vertices = 0;
+    };
+
+    /// The stage as it stands, at the screen's size.
+    static Bitmap Capture();
+    static void SavePng(const Path& file);
+    /// Draws a node and all below it into a blank texture, which its rectangle fills.
+    static void RenderTo(const TexturePtr& target, Node& node);
+    /// Of the latest drawing.
+    static Statistics LastFrame();
+
+    /// For the window: draws into the bound framebuffer. False, and nothing is drawn, when the picture would be the
+    /// same as last time and `force` is off.
+    static bool DrawFrame(bool force);
+    /// For the window: frees all that lives in the context, before that goes.
+    static void Release();
+};
+
+}  // namespace keepsake

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Files.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+namespace keepsake {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture that can be drawn, shared by all who show it. Making one is cheap and needs no graphics context: it is
+/// decoded and uploaded when first drawn. A missing or corrupt picture is logged once and draws nothing.
+///
+/// Texture coordinates run from (0, 0) at the top left to (1, 1).
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// How `Pixels` are laid out, always top row first and with no padding.
+    enum class Format {
+        Rgba,
+        /// One byte a pixel, drawn as white of that alpha.
+        Coverage,
+        /// Video, BT.601 in limited range: the Y plane, then U and V at half the size, rounded up.
+        Yuv420,
+    };
+
+    static TexturePtr FromFile(Path file);
+    /// From PNG or JPEG bytes. Null, with nothing logged, when their header is neither.
+    static TexturePtr FromEncoded(std::string bytes, std::string name = {});
+    static TexturePtr FromBitmap(Bitmap bitmap, std::string name = {});
+    /// Draws nothing until it is given pixels, or is rendered into (see `Renderer::RenderTo`).
+    static TexturePtr Blank(PixelSize size = {}, std::string name = {});
+
+    const std::string& Name() const { return _name; }
+    PixelSize Size() const;
+    int Width() const { return Size().width; }
+    int Height() const { return Size().height; }
+
+    /// Decodes on another thread, so that the first frame that shows it does not stall, and calls `done` in a later
+    /// frame. With no window it only calls `done`.
+    void Preload(Callback<> done = nullptr);
+
+    /// Replaces the picture, as for each frame of a video. Throws when the bytes do not match format and size.
+    void SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixels);
+    /// Overwrites a part of an RGBA or coverage picture.
+    void SetPixels(PixelRect area, const uint8_t* pixels);
+    /// Draws nothing again.
+    void Clear();
+    /// Decodes or converts as needed; empty for a blank or corrupt picture and for one that was rendered into.
+    Bitmap ToBitmap() const;
+
+    /// Changes with the picture.
+    uint64_t Version() const { return _version; }
+
+private:
+    friend class GpuTexture;
+    friend class Renderer;
+
+    explicit Texture(std::string name) : _name(std::move(name)) {}
+
+    bool IsEncoded() const { return !_file.empty() || _encoded; }
+    void Decode();
+    void Accept(std::optional<Bitmap> decoded);
+
+    std::string _name;
+    Path _file;
+    std::shared_ptr<const std::string> _encoded;
+    mutable std::optional<PixelSize> _size;
+    Format _format = Format::Rgba;
+    std::vector<uint8_t> _pixels;
+    /// The rows that have changed since the last upload.
+    int _firstChangedRow = 0, _endChangedRow = 0;
+    bool _rendered = false;
+    uint64_t _version = 1;
+};
+
+}  // namespace keepsake

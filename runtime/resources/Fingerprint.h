@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace keepsake {
+
+/// What a downloaded file is checked against: its length and its CRC-32, in the signed form of the version file.
+struct Fingerprint {
+    int length = 0;
+    int hash = 0;
+
+    /// Throws `ResourceError` for 2 GiB or more.
+    static Fingerprint Of(std::string_view bytes);
+
+    bool operator==(const Fingerprint&) const = default;
+};
+
+}  // namespace keepsake

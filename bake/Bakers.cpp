@@ -3,6 +3,8 @@
 #include "bake/builtin/FontBaker.h"
 #include "bake/builtin/LayoutBaker.h"
 #include "bake/builtin/MotionBaker.h"
+#include "bake/levels/LevelBaker.h"
+#include "bake/sound/SoundBaker.h"
 #include "bake/sprites/SpriteBaker.h"
 #include "bake/texts/TextBaker.h"
 
@@ -14,7 +16,8 @@ void RunBakers(BakePlan& plan) {
         BakeFonts, BakeTexts, BakeSprites, BakeMotion, BakeLayouts,
         // TODO(BakeStories): BakeStories,
 
-        // TODO(BakeTables): BakeSounds, BakeLevels, BakeTables,
+        BakeSounds, BakeLevels,
+        // TODO(BakeTables): BakeTables,
 
         // TODO(BakePackage): BakePackage,
     };

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/core/BakeError.h"
 #include "bake/sound/Instrument.h"
 
 namespace keepsake::bake {
@@ -193,7 +194,7 @@ Score Score::Parse(std::string_view text, std::string_view fileName) {
         }
         return reader.Finish();
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", fileName, lineNumber, error.what()));
+        throw BakeError(std::string(fileName), lineNumber, error.what());
     }
 }
 

@@ -40,7 +40,7 @@ struct Score {
     float room = 0.2f;
     float peakDecibels = -3;
 
-    /// Throws std::runtime_error, naming `fileName` and the line, on anything it does not understand.
+    /// Throws a BakeError, naming `fileName` and the line, on anything it does not understand.
     static Score Parse(std::string_view text, std::string_view fileName);
 };
 

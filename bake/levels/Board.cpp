@@ -1,11 +1,11 @@
 #include "bake/levels/Board.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "bake/core/BakeError.h"
 
@@ -41,8 +41,10 @@ Board::Board(const std::string& text, const std::string& file) {
         const bool isDrawing = line.starts_with(TileCell) || line.starts_with(EmptyCell);
         if (isDrawing && !inLayer) _layers.emplace_back();
         inLayer = isDrawing;
-        if (isDrawing) AddRow(line, file, row);
-        else if (!line.empty() && !line.starts_with('#')) ReadSetting(line, file, row);
+        if (isDrawing)
+            AddRow(line, file, row);
+        else if (!line.empty() && !line.starts_with('#'))
+            ReadSetting(line, file, row);
     }
     PlaceTiles();
 

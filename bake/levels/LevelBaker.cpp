@@ -12,7 +12,9 @@ constexpr int TutorialLevel = 1;
 constexpr size_t TutorialTileCount = 24;
 constexpr size_t TutorialTaps[] = {19, 20, 21};
 
-std::string SourceOf(int level) { return fmt::format("levels/Level_{}.txt", level); }
+std::string SourceOf(int level) {
+    return fmt::format("levels/Level_{}.txt", level);
+}
 
 void CheckTutorial(const Board& board, const std::string& file) {
     if (board.Tiles().size() != TutorialTileCount)

@@ -1,8 +1,7 @@
-#include "bake/levels/Board.h"
-
 #include <gmock/gmock.h>
 
 #include "bake/core/BakeError.h"
+#include "bake/levels/Board.h"
 
 namespace keepsake::bake {
 namespace {

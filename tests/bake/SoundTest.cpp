@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gmock/gmock.h>
 
 #include "bake/core/BakeError.h"
 #include "bake/media/MediaWriter.h"
@@ -15,7 +15,9 @@ using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-Samples Play(const std::string& notes) { return Synthesise(Score::Parse(notes, "tune")); }
+Samples Play(const std::string& notes) {
+    return Synthesise(Score::Parse(notes, "tune"));
+}
 
 TEST(Score, PlacesChordsRestsGlidesAndRepeatsInTime) {
     const Score score =

@@ -24,9 +24,10 @@
 //     };
 //     const std::optional<Order> order = FromJson<Order>(text);
 //
-// Unknown keys are ignored, absent ones keep their defaults, and a wrong type throws `JsonError`; a null text reads as
-// empty. Fields may be bools, numbers, enumerations (as numbers), texts, dates, trees, records, and vectors, optionals,
-// shared pointers and text-keyed `OrderedMap`s of those. Only code that walks a tree includes <nlohmann/json.hpp>.
+// Unknown keys are ignored, absent ones keep their defaults, and a wrong type throws `JsonError`; a null text, vector
+// or map reads as empty. Fields may be bools, numbers, enumerations (as numbers), texts, dates, trees, records, and
+// vectors, optionals, shared pointers and text-keyed `OrderedMap`s of those. Only code that walks a tree includes
+// <nlohmann/json.hpp>.
 namespace keepsake {
 
 using Json = nlohmann::ordered_json;

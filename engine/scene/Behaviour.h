@@ -77,6 +77,7 @@ private:
     friend class Node;
     friend class Stage;
 
+    void CreateIfActive();
     void Refresh();
     void NotifyDestroy();
 

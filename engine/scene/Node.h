@@ -196,6 +196,7 @@ private:
     Vec2 ParentSize() const;
     Vec2 AnchorPoint() const;
     void Resize();
+    void RectChanged();
     void InvalidateWorld();
     std::unique_ptr<Node> Detach();
     void ChildrenChanged();

@@ -1,0 +1,12 @@
+#include "engine/core/Folders.h"
+
+#include "engine/core/PerRun.h"
+
+namespace keepsake {
+
+Folders& Folders::Current() {
+    static PerRun<Folders> folders;
+    return *folders;
+}
+
+}  // namespace keepsake

@@ -65,6 +65,7 @@ public:
         });
     }
 
+    /// These see a sequence by its own target and id, not by those of its parts.
     static void Kill(const Object& target);
     static void Kill(std::string_view id);
     static void Complete(const Object& target);

@@ -13,6 +13,9 @@
 
 namespace keepsake {
 
+class Skeleton;
+using SkeletonPtr = std::shared_ptr<const Skeleton>;
+
 /// A cut-out figure with its skins and animations, read from builtin/Skeletons/<Name>.json. `SkeletonGraphic` shows it.
 ///
 ///     {
@@ -66,8 +69,8 @@ public:
 
     /// Throws `JsonError` for a text that is not a sound skeleton.
     explicit Skeleton(std::string_view json);
-    /// The skeleton of that name, read once in a run. Throws when there is none.
-    static std::shared_ptr<const Skeleton> Load(std::string_view name);
+    /// The skeleton of that name, read once in a run; null when there is none.
+    static SkeletonPtr Find(std::string_view name);
 
     const std::vector<Bone>& Bones() const { return _bones; }
     bool HasSkin(std::string_view skin) const { return _skins.contains(skin); }
@@ -96,6 +99,7 @@ private:
     using Skin = std::map<size_t, std::string>;
     class Reader;
 
+    /// In the space of the bone's parent.
     static Pose Animate(const Bone& bone, const Track& track, float time, std::string_view sprite);
 
     std::vector<Bone> _bones;
@@ -104,5 +108,8 @@ private:
     std::map<std::string, Skin, std::less<>> _skins;
     std::map<std::string, Animation, std::less<>> _animations;
 };
+
+/// A skeleton's name in a layout; an empty one is none, and an unknown one is refused.
+void ReadLayoutValue(std::string_view text, SkeletonPtr& value);
 
 }  // namespace keepsake

@@ -12,7 +12,7 @@ public:
     /// this run, so one baked folder can be served from anywhere.
     static constexpr const char* HostAlias = "https://cdn.keepsake.example";
 
-    /// True unless switched off. Without a network every request fails, also those under way.
+    /// Short for the device's reachability. Without a network every request fails, also those under way.
     static bool IsReachable();
     static void SetReachable(bool reachable);
 

@@ -12,6 +12,9 @@ struct Fingerprint {
     /// Throws `ResourceError` for 2 GiB or more.
     static Fingerprint Of(std::string_view bytes);
 
+    /// Throws `ResourceError` for other bytes than these: "<what> length error…" or "<what> hash code error…".
+    void Verify(std::string_view bytes, std::string_view what) const;
+
     bool operator==(const Fingerprint&) const = default;
 };
 

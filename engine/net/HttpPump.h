@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace keepsake {
+
+class HttpRequest;
+
+/// Moves every `HttpRequest` of the run on, once a frame, and tells them in the order they were made.
+class HttpPump final : public Object {
+public:
+    HttpPump();
+
+    static HttpPump& Current();
+
+    /// On virtual time, how long by the real clock a silent host is waited for. After that the frames go on without it,
+    /// and its request times out by the engine's clock.
+    void SetPatience(std::chrono::milliseconds patience) { _patience = patience; }
+
+    /// libcurl's multi handle.
+    const std::shared_ptr<void>& Connections() const { return _connections; }
+    void Add(HttpRequest& request) { _requests.emplace_back(request); }
+
+private:
+    void Pump();
+    bool IsAnyWorthWaitingFor() const;
+
+    std::shared_ptr<void> _connections;
+    std::vector<Ref<HttpRequest>> _requests;
+    std::chrono::milliseconds _patience{3000};
+};
+
+}  // namespace keepsake

@@ -1,32 +1,53 @@
 #include "engine/scene/Scripts.h"
 
 #include <map>
-#include <stdexcept>
-#include <string>
+#include <typeindex>
 
 namespace keepsake {
+
 namespace {
 
-auto& Factories() {
-    static std::map<std::string_view, std::unique_ptr<Behaviour> (*)()> factories;
-    return factories;
+struct Registry {
+    std::map<std::string_view, std::unique_ptr<Behaviour> (*)()> factories;
+    std::map<std::type_index, std::string_view> names;
+    std::map<std::string_view, Scripts::Implied> implied;
+};
+
+// Filled while the program starts, in no known order, and constant from then on.
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
 }
 
 }  // namespace
 
-bool Scripts::Register(std::string_view name, Factory factory) {
-    if (!Factories().emplace(name, factory).second)
-        throw std::logic_error("Two scripts are named " + std::string(name));
+bool Scripts::Register(std::string_view name, const std::type_info& type, Factory factory) {
+    TheRegistry().names.emplace(type, name);
+    return TheRegistry().factories.emplace(name, factory).second;
+}
+
+bool Scripts::Imply(std::initializer_list<std::string_view> attributes, Implied implied) {
+    for (const std::string_view attribute : attributes) TheRegistry().implied.emplace(attribute, implied);
     return true;
 }
 
+const Scripts::Implied* Scripts::ImpliedBy(std::string_view attribute) {
+    const auto found = TheRegistry().implied.find(attribute);
+    return found == TheRegistry().implied.end() ? nullptr : &found->second;
+}
+
 bool Scripts::Has(std::string_view name) {
-    return Factories().contains(name);
+    return TheRegistry().factories.contains(name);
 }
 
 std::unique_ptr<Behaviour> Scripts::Make(std::string_view name) {
-    const auto factory = Factories().find(name);
-    return factory == Factories().end() ? nullptr : factory->second();
+    const auto found = TheRegistry().factories.find(name);
+    return found == TheRegistry().factories.end() ? nullptr : found->second();
+}
+
+std::string_view Scripts::NameOf(const Behaviour& behaviour) {
+    const auto found = TheRegistry().names.find(typeid(behaviour));
+    return found == TheRegistry().names.end() ? std::string_view() : found->second;
 }
 
 }  // namespace keepsake

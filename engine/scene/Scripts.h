@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/scene/Behaviour.h"
 
@@ -9,9 +10,9 @@
 #define KEEPSAKE_SCRIPT(Class) \
     [[maybe_unused]] static const bool Class##IsRegistered = ::keepsake::Scripts::Register<Class>(#Class)
 
-/// Adds the script to every element that has this attribute and no such script yet. Write it below `KEEPSAKE_SCRIPT`.
-#define KEEPSAKE_IMPLIED_BY(Class, attribute) \
-    [[maybe_unused]] static const bool Class##IsImplied = ::keepsake::Scripts::Imply<Class>(#Class, attribute)
+/// Adds the script to every element that has one of these attributes and no such script yet.
+#define KEEPSAKE_IMPLIED_BY(Class, ...) \
+    [[maybe_unused]] static const bool Class##IsImplied = ::keepsake::Scripts::Imply<Class>(#Class, {__VA_ARGS__})
 
 namespace keepsake {
 
@@ -20,7 +21,7 @@ class Scripts {
 public:
     template <class T>
     static bool Register(std::string_view name) {
-        return Register(name, []() -> std::unique_ptr<Behaviour> { return Behaviour::Make<T>(); });
+        return Register(name, typeid(T), []() -> std::unique_ptr<Behaviour> { return Behaviour::Make<T>(); });
     }
 
     struct Implied {
@@ -28,8 +29,8 @@ public:
         bool (*matches)(const Behaviour&);
     };
     template <class T>
-    static bool Imply(std::string_view name, std::string_view attribute) {
-        return Imply(attribute, {name, [](const Behaviour& one) { return dynamic_cast<const T*>(&one) != nullptr; }});
+    static bool Imply(std::string_view name, std::initializer_list<std::string_view> attributes) {
+        return Imply(attributes, {name, [](const Behaviour& one) { return dynamic_cast<const T*>(&one) != nullptr; }});
     }
     /// Null when the attribute brings no script with it.
     static const Implied* ImpliedBy(std::string_view attribute);
@@ -37,12 +38,14 @@ public:
     static bool Has(std::string_view name);
     /// Null for an unknown name.
     static std::unique_ptr<Behaviour> Make(std::string_view name);
+    /// Empty when its class is not registered.
+    static std::string_view NameOf(const Behaviour& behaviour);
 
 private:
     using Factory = std::unique_ptr<Behaviour> (*)();
 
-    static bool Register(std::string_view name, Factory factory);
-    static bool Imply(std::string_view attribute, Implied implied);
+    static bool Register(std::string_view name, const std::type_info& type, Factory factory);
+    static bool Imply(std::initializer_list<std::string_view> attributes, Implied implied);
 };
 
 }  // namespace keepsake

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/PerRun.h"
+#include "engine/scene/Layouts.h"
 #include "engine/scene/Stage.h"
 
 namespace keepsake {
@@ -16,7 +17,7 @@ PerRun<Registry> registry;
 
 void Restart() {
     Stage::Current().Root().DestroyChildren();
-    // TODO(Layouts): Stage::Current().Post([] { Layouts::Instantiate("Start", Stage::Current().Root()); });
+    Stage::Current().Post([] { Layouts::Instantiate("Start", Stage::Current().Root()); });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "runtime/sound/SoundComponent.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/media/AudioClip.h"

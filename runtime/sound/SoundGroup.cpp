@@ -1,5 +1,8 @@
 #include "runtime/sound/SoundGroup.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Math.h"
 
 namespace keepsake {

@@ -15,6 +15,7 @@ KEEPSAKE_SCRIPT(UIComponent);
 
 void UIComponent::Bind(Binder& layout) {
     layout.Value("groups", _groupSpecs);
+    layout.Value("modalGroups", _modalGroups);
     layout.Value("groupHelper", _groupHelper);
     layout.OptionalField("_instanceRoot", _instanceRoot);
 }
@@ -100,13 +101,13 @@ void UIComponent::Open(UIForm& form, int serialId, const Request& request) {
     group.PutInFront(form);
     form._open = true;
     Guarded([&] { form.OnOpen(request.userData); });
-    group.Refresh();
+    RefreshGroups();
 }
 
 void UIComponent::CloseUIForm(UIForm& form, const std::any& userData) {
     if (!form.IsOpen()) return;
     Close(form, false, userData);
-    form.Group().Refresh();
+    RefreshGroups();
 }
 
 void UIComponent::CloseUIForm(int serialId, const std::any& userData) {
@@ -125,8 +126,20 @@ void UIComponent::Close(UIForm& form, bool isShutdown, const std::any& userData)
 void UIComponent::RefocusUIForm(UIForm& form, const std::any& userData) {
     if (!form.IsOpen()) return;
     form.Group().PutInFront(form);
-    form.Group().Refresh();
+    RefreshGroups();
     if (form.IsOpen()) Guarded([&] { form.OnRefocus(userData); });
+}
+
+void UIComponent::RefreshGroups() {
+    for (const Ref<UIGroup>& group : std::vector(_groups))
+        if (group) group->Refresh(IsBehindModal(*group));
+}
+
+bool UIComponent::IsBehindModal(const UIGroup& group) const {
+    return std::ranges::any_of(_modalGroups, [&](const std::string& name) {
+        const UIGroup* modal = GetUIGroup(name);
+        return modal && modal->Depth() > group.Depth() && !modal->Forms().empty();
+    });
 }
 
 template <class Condition>

@@ -29,7 +29,7 @@ struct OpenUIFormFailureEventArgs {
 
 /// Opens and closes forms. A form is known by the asset name of its template, and one opening of it by a serial id.
 ///
-///     <UIComponent groups="Default 0, Dialog 1" groupHelper="SomeUIGroupHelper">
+///     <UIComponent groups="Default 0, Dialog 1" modalGroups="Dialog" groupHelper="SomeUIGroupHelper">
 ///       <Node bind="_instanceRoot" stretch="both"/>   Optional: the groups' parent, else the component's own node.
 ///     </UIComponent>
 class UIComponent : public Component {
@@ -80,10 +80,13 @@ private:
     UIForm& Obtain(const Request& request);
     void Open(UIForm& form, int serialId, const Request& request);
     void Close(UIForm& form, bool isShutdown, const std::any& userData);
+    void RefreshGroups();
+    bool IsBehindModal(const UIGroup& group) const;
     template <class Condition>
     UIForm* FindFrontmost(Condition condition) const;
 
     std::vector<GroupSpec> _groupSpecs;
+    std::vector<std::string> _modalGroups;
     std::string _groupHelper;
     Ref<Node> _instanceRoot;
 

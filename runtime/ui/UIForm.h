@@ -39,7 +39,7 @@ protected:
     virtual void OnClose(bool /*isShutdown*/, const std::any& /*userData*/) {}
     virtual void OnRecycle() {}
 
-    /// Another form of the same group came in front of it, or the last such went.
+    /// A form of the same group or of a modal one came in front of it, or the last such went.
     virtual void OnCover() {}
     virtual void OnReveal() {}
     /// The same for a form that pauses those it covers. A paused form is hidden, which stops its routines.

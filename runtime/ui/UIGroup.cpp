@@ -26,7 +26,8 @@ void UIGroup::Remove(UIForm& form) {
     ++_version;
 }
 
-void UIGroup::Refresh() {
+void UIGroup::Refresh(bool behindModal) {
+    _behindModal = behindModal;
     // A hook may close forms, and what was worked out before it then no longer holds.
     while (!TryRefresh()) {
     }
@@ -41,7 +42,7 @@ bool UIGroup::TryRefresh() {
         if (!form) continue;
         form->SetDepthInGroup(depth);
         if (version == _version && !paused) form->SetPaused(false);
-        if (version == _version) form->SetCovered(depth < count);
+        if (version == _version) form->SetCovered(depth < count || _behindModal);
         if (version == _version && paused) form->SetPaused(true);
         if (version != _version) return false;
         paused = paused || form->PausesCoveredForms();

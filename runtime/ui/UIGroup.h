@@ -9,7 +9,7 @@
 namespace keepsake {
 
 /// One layer of the interface: a stack of open forms, in which each covers those behind it. Groups of greater depth lie
-/// in front, and have no effect on the forms of other groups.
+/// in front. A form pauses only forms of its own group, and covers those of other groups only if its group is modal.
 class UIGroup final : public Behaviour {
 public:
     explicit UIGroup(int depth) : _depth(depth) {}
@@ -29,11 +29,12 @@ private:
     void PutInFront(UIForm& form);
     void Remove(UIForm& form);
     /// Tells each form what has changed for it: its depth, and whether it is covered or paused.
-    void Refresh();
+    void Refresh(bool behindModal);
     bool TryRefresh();
 
     int _depth;
     std::vector<Ref<UIForm>> _forms;
+    bool _behindModal = false;
     uint64_t _version = 0;
 };
 

@@ -28,7 +28,8 @@ void Components::Shutdown(ShutdownType type) {
         for (auto component = components.rbegin(); component != components.rend(); ++component)
             if (*component) Guarded([&] { (*component)->OnShutdown(); });
     }
-    if (type == ShutdownType::Restart) Restart();
+    // Not before the next frame, so that the settings are written at the end of this one.
+    if (type == ShutdownType::Restart) Stage::Current().Post(&Restart);
     if (type == ShutdownType::Quit) Stage::Current().RequestQuit();
 }
 

@@ -12,7 +12,7 @@ void SettingComponent::OnCreate() {
 }
 
 void SettingComponent::OnShutdown() {
-    if (_file) _file->WriteNow();
+    if (_file) Save();
 }
 
 }  // namespace keepsake

@@ -13,7 +13,8 @@ namespace keepsake {
 KEEPSAKE_SCRIPT(LocalizationComponent);
 
 void LocalizationComponent::OnCreate() {
-    Label::SetTranslator({this, [this](std::string_view key, std::string& text) { text = GetString(key); }});
+    // TODO(Label): Label::SetTranslator({this, [this](std::string_view key, std::string& text) { text = GetString(key);
+    // }});
 }
 
 Language LocalizationComponent::SystemLanguage() const {
@@ -34,7 +35,7 @@ void LocalizationComponent::ReadData(const std::string& assetName, const std::an
 bool LocalizationComponent::Parse(std::string_view dictionary) {
     bool parsed = false;
     Guarded([&] { parsed = GetNode().Get<LocalizationHelper>().ParseData(*this, dictionary); });
-    Label::TranslateAll();
+    // TODO(Label): Label::TranslateAll();
     return parsed;
 }
 

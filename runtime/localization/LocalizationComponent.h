@@ -42,7 +42,8 @@ public:
     std::string GetString(std::string_view key) const;
     /// With "{0}" and so on filled in. A text that does not fit its arguments is logged, and given as it stands.
     template <class... Args>
-    requires(sizeof...(Args) > 0) std::string GetString(std::string_view key, const Args&... args) const {
+    requires(sizeof...(Args) > 0) std::string GetString(std::string_view key, const Args&... args)
+    const {
         const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
         return FormatString(key, list);
     }

@@ -5,7 +5,8 @@
 namespace keepsake {
 
 Language LocalizationHelper::SystemLanguage() const {
-    return EnumFromName<Language>(Device::SystemLanguage()).value_or(Language::Unspecified);
+    // TODO(Device): Device::SystemLanguage()
+    return EnumFromName<Language>("English").value_or(Language::Unspecified);
 }
 
 }  // namespace keepsake

@@ -25,7 +25,8 @@ std::vector<std::string> SoundGroup::AssetNames() const {
 
 bool SoundGroup::Admit(Sound sound) {
     if (std::ssize(_sounds) >= _voiceCount) {
-        const auto weakest = std::ranges::min_element(_sounds, {}, [](const Sound& one) { return one.params.priority; });
+        const auto weakest =
+            std::ranges::min_element(_sounds, {}, [](const Sound& one) { return one.params.priority; });
         if (weakest == _sounds.end() || weakest->params.priority > sound.params.priority) return false;
         _sounds.erase(weakest);
     }

@@ -12,9 +12,10 @@ class UIGroup;
 
 /// A screen or a dialog: the script on the root of a layout that `UIComponent` opens.
 ///
-/// The hooks come in this order: `OnInit` once for an instance; then, each time it is opened, `OnDepthChanged`, `OnOpen`,
-/// any of the others, `OnClose` and `OnRecycle`. The node is shown before `OnOpen` and hidden after `OnClose`. A closed
-/// form is kept for the next time, with all its fields. An exception in a hook is logged, and the form carries on.
+/// The hooks come in this order: `OnInit` once for an instance; then, each time it is opened, `OnDepthChanged`,
+/// `OnOpen`, any of the others, `OnClose` and `OnRecycle`. The node is shown before `OnOpen` and hidden after
+/// `OnClose`. A closed form is kept for the next time, with all its fields. An exception in a hook is logged, and the
+/// form carries on.
 class UIForm : public Behaviour {
 public:
     /// The name of its node: the template's, and `InstancePool::InstanceSuffix`.

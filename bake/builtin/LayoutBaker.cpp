@@ -13,15 +13,23 @@ struct Reference {
 
 const std::map<std::string_view, Reference> ReferringAttributes = {
     {"sprite", {NameKind::Sprite, "sprite"}},
+    {"icon", {NameKind::Sprite, "sprite"}},
+    {"skeleton", {NameKind::Skeleton, "skeleton"}},
     {"text", {NameKind::Text, "text key"}},
     {"title", {NameKind::Text, "text key"}},
 };
 
+// "text" for "label.text".
+std::string_view WithoutTarget(std::string_view attribute) {
+    return attribute.substr(attribute.rfind('.') + 1);
+}
+
 void CheckReferences(const XmlSource& layout, pugi::xml_node node, BakePlan& plan) {
     for (const pugi::xml_attribute attribute : node.attributes()) {
-        const auto reference = ReferringAttributes.find(attribute.name());
+        const auto reference = ReferringAttributes.find(WithoutTarget(attribute.name()));
         const std::string name = attribute.value();
-        if (reference == ReferringAttributes.end() || name.empty()) continue;
+        const bool isKnownOnlyWhenBuilt = name.find('{') != std::string::npos;
+        if (reference == ReferringAttributes.end() || name.empty() || isKnownOnlyWhenBuilt) continue;
         if (!plan.Has(reference->second.kind, name))
             plan.Report(layout.ErrorAt(node, std::string("there is no ") + reference->second.noun + " " + name));
     }

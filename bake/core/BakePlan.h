@@ -15,7 +15,7 @@ namespace keepsake::bake {
 enum class Delivery { Packaged, HostOnly };
 
 /// The kinds of names by which one piece of content refers to another.
-enum class NameKind { Sprite, Text, Layout, Skeleton, Particles };
+enum class NameKind { Sprite, Text, Layout, Skeleton };
 
 /// What a bake will write. A baker is a function that takes the plan, reads and checks its sources, and adds products.
 /// Bakers run one after another in every bake (see Bakers.cpp), so they leave all slow work to their products:

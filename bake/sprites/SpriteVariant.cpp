@@ -1,31 +1,21 @@
 #include "bake/sprites/SpriteVariant.h"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/Strings.h"
 
 namespace keepsake::bake {
 
-namespace {
-
-std::vector<std::string> Words(const std::string& text, char separator) {
-    std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; std::getline(stream >> std::ws, word, separator);) words.push_back(word);
-    return words;
-}
-
-}  // namespace
-
 std::vector<SpriteVariant> SpriteVariant::AllOf(const std::string& loops) {
     std::vector<SpriteVariant> variants(1);
-    for (const std::string& loop : Words(loops, ';')) {
-        const std::vector<std::string> sides = Words(loop, '=');
+    for (const std::string& loop : Split(loops, ';', EmptyPieces::Drop)) {
+        const std::vector<std::string> sides = Split(Trim(loop), '=');
         if (sides.size() != 2) throw std::invalid_argument("'" + loop + "' should read name=value value ...");
-        const std::vector<std::string> names = Words(sides[0], ',');
+        const std::vector<std::string> names = Split(sides[0], ',');
         std::vector<SpriteVariant> extended;
-        for (const std::string& choice : Words(sides[1], ' ')) {
-            const std::vector<std::string> values = Words(choice, ',');
+        for (const std::string& choice : SplitWords(sides[1])) {
+            const std::vector<std::string> values = Split(choice, ',');
             if (values.size() != names.size()) throw std::invalid_argument("'" + choice + "' does not fit " + sides[0]);
             for (SpriteVariant variant : variants) {
                 for (size_t i = 0; i < names.size(); ++i) variant._values.emplace_back(names[i], values[i]);

@@ -1,10 +1,10 @@
 #include "bake/texts/GlyphCoverage.h"
 
 #include <ft2build.h>
-#include <glib.h>
 #include FT_FREETYPE_H
 
 #include "bake/builtin/FontBaker.h"
+#include "engine/core/Strings.h"
 
 namespace keepsake::bake {
 
@@ -23,9 +23,9 @@ GlyphCoverage::GlyphCoverage() : _covered(std::make_unique<std::bitset<Character
 }
 
 std::optional<char32_t> GlyphCoverage::FirstMissing(const std::string& text) const {
-    if (!g_utf8_validate_len(text.data(), text.size(), nullptr)) return U'\uFFFD';
-    for (const char* at = text.c_str(); *at; at = g_utf8_find_next_char(at, nullptr)) {
-        if (const char32_t code = g_utf8_get_char(at); !_covered->test(code)) return code;
+    constexpr char32_t Malformed = U'\uFFFD';
+    for (const char32_t code : DecodeUtf8(text)) {
+        if (code == Malformed || !_covered->test(code)) return code;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/texts/GlyphCoverage.h"
+#include "engine/core/Strings.h"
 
 namespace keepsake::bake {
 
@@ -39,11 +40,6 @@ struct Translation {
     std::map<std::string, Entry> entries;
 };
 
-std::string WithLineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
-    return text;
-}
-
 Translation ReadTranslation(BakePlan& plan, const SourceLanguage& language) {
     const std::string file = fmt::format("texts/{}.tsv", language.fileStem);
     const std::string source = plan.Read(file);
@@ -58,7 +54,7 @@ Translation ReadTranslation(BakePlan& plan, const SourceLanguage& language) {
             plan.Report(file, row, "expected a key, a tab and a text");
         else if (key == LanguageMember)
             plan.Report(file, row, key + " is reserved and cannot be a key");
-        else if (!translation.entries.emplace(key, Entry{WithLineBreaks(line.substr(tab + 1)), row}).second)
+        else if (!translation.entries.emplace(key, Entry{ReplaceAll(line.substr(tab + 1), "\\n", "\n"), row}).second)
             plan.Report(file, row, key + " is given twice");
     }
     return translation;

@@ -2,8 +2,9 @@
 
 #include "bake/builtin/FontBaker.h"
 #include "bake/builtin/LayoutBaker.h"
-#include "bake/builtin/MotionBaker.h"
+#include "bake/builtin/SkeletonBaker.h"
 #include "bake/levels/LevelBaker.h"
+#include "bake/package/PackageBaker.h"
 #include "bake/sound/SoundBaker.h"
 #include "bake/sprites/SpriteBaker.h"
 #include "bake/texts/TextBaker.h"
@@ -13,13 +14,13 @@ namespace keepsake::bake {
 void RunBakers(BakePlan& plan) {
     // A baker comes after those whose names and assets it checks its own against.
     const std::vector<void (*)(BakePlan&)> bakers = {
-        BakeFonts, BakeTexts, BakeSprites, BakeMotion, BakeLayouts,
+        BakeFonts, BakeTexts, BakeSprites, BakeSkeletons, BakeLayouts,
         // TODO(BakeStories): BakeStories,
 
         BakeSounds, BakeLevels,
         // TODO(BakeTables): BakeTables,
 
-        // TODO(BakePackage): BakePackage,
+        BakePackage,
     };
     for (const auto baker : bakers) {
         try {

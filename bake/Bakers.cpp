@@ -14,10 +14,15 @@ namespace keepsake::bake {
 void RunBakers(BakePlan& plan) {
     // A baker comes after those whose names and assets it checks its own against.
     const std::vector<void (*)(BakePlan&)> bakers = {
-        BakeFonts, BakeTexts, BakeSprites, BakeSkeletons, BakeLayouts,
+        BakeFonts,
+        BakeTexts,
+        BakeSprites,
+        BakeSkeletons,
+        BakeLayouts,
         // TODO(BakeStories): BakeStories,
 
-        BakeSounds, BakeLevels,
+        BakeSounds,
+        BakeLevels,
         // TODO(BakeTables): BakeTables,
 
         BakePackage,

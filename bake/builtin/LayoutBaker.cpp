@@ -12,10 +12,8 @@ struct Reference {
 };
 
 const std::map<std::string_view, Reference> ReferringAttributes = {
-    {"sprite", {NameKind::Sprite, "sprite"}},
-    {"icon", {NameKind::Sprite, "sprite"}},
-    {"skeleton", {NameKind::Skeleton, "skeleton"}},
-    {"text", {NameKind::Text, "text key"}},
+    {"sprite", {NameKind::Sprite, "sprite"}},       {"icon", {NameKind::Sprite, "sprite"}},
+    {"skeleton", {NameKind::Skeleton, "skeleton"}}, {"text", {NameKind::Text, "text key"}},
     {"title", {NameKind::Text, "text key"}},
 };
 

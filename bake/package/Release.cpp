@@ -61,12 +61,9 @@ std::string Release::ResourceFolder() const {
 }
 
 std::string Release::BuildInfo() const {
-    Json info = {{"mGameVersion", version},
-                 {"mInternalGameVersion", build},
-                 {"mNewVersion", version},
-                 {"mResourceVersionName", ResourceVersionName(*this)},
-                 {"mStronger", 0},
-                 {"mShenhe", 0}};
+    Json info = {{"mGameVersion", version}, {"mInternalGameVersion", build},
+                 {"mNewVersion", version},  {"mResourceVersionName", ResourceVersionName(*this)},
+                 {"mStronger", 0},          {"mShenhe", 0}};
     for (const char* platform : {"", "Ios", "Android", "MacOS", "Windows"})
         info[fmt::format("mCheckVersion{}Url", platform)] = UrlOf(VersionFilePath());
     for (const char* platform : {"Standalone", "Ios", "Android", "MacOS", "Windows"})

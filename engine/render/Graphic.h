@@ -57,6 +57,9 @@ protected:
 
     void OnRectChanged() override { SetMeshDirty(); }
 
+    /// Lets go of the mesh and its textures until it is next drawn.
+    void DropMesh();
+
     /// Sets a field that the mesh depends on. False when it had that value already.
     template <class T>
     bool Change(T& field, const T& value) {

@@ -46,7 +46,7 @@ public:
     void AddSprite(const Sprite& sprite, const Rect& rect, Color color, const Affine& place = {},
                    Blend blend = Blend::Normal);
     /// As `AddQuad`, with round corners that are smoothed over `feather` units.
-    void AddRoundedQuad(const Rect& rect, const Rect& uv, Color color, float radius, float feather);
+    void AddRoundedQuad(const Rect& rect, const Rect& uv, Color color, float radius, float feather = 1);
 
     Rect Bounds() const;
 

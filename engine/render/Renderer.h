@@ -19,6 +19,8 @@ public:
     /// The stage as it stands, at the screen's size.
     static Bitmap Capture();
     static void SavePng(const Path& file);
+    /// The same, into a blank texture of the screen's size.
+    static void RenderStageTo(const TexturePtr& target);
     /// Draws a node and all below it into a blank texture, which its rectangle fills.
     static void RenderTo(const TexturePtr& target, Node& node);
     /// Of the latest drawing.

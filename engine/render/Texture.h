@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/OpacityMap.h"
 
 namespace keepsake {
 
@@ -54,16 +55,20 @@ public:
     /// Decodes or converts as needed; empty for a blank or corrupt picture and for one that was rendered into.
     Bitmap ToBitmap() const;
 
-    /// Changes with the picture.
+    /// Whether nothing shows through anywhere in that area. Decodes if need be.
+    bool IsOpaque(const Rect& uv);
+    /// Whether it was made from PNG or JPEG, and so never changes.
+    bool IsEncoded() const { return !_file.empty() || _encoded; }
+    /// Changes with the picture, and differs between textures.
     uint64_t Version() const { return _version; }
 
 private:
     friend class GpuTexture;
-    friend class Renderer;
 
-    explicit Texture(std::string name) : _name(std::move(name)) {}
+    explicit Texture(std::string name);
 
-    bool IsEncoded() const { return !_file.empty() || _encoded; }
+    void Touch(int firstRow, int endRow);
+    /// The pixels of an encoded picture are dropped once uploaded; this brings them back.
     void Decode();
     void Accept(std::optional<Bitmap> decoded);
 
@@ -75,8 +80,8 @@ private:
     std::vector<uint8_t> _pixels;
     /// The rows that have changed since the last upload.
     int _firstChangedRow = 0, _endChangedRow = 0;
-    bool _rendered = false;
-    uint64_t _version = 1;
+    std::optional<OpacityMap> _opacity;
+    uint64_t _version;
 };
 
 }  // namespace keepsake

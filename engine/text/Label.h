@@ -10,7 +10,7 @@ namespace keepsake {
 /// Shows text in the game's font. It wraps at the node's width and shrinks until it fits the node; a side of 0 sets no
 /// limit. Mesh effects get six vertices for each glyph of `Layout`, without outline and shadow.
 ///
-/// In a layout: `text` (a key) or `literal`, `fontSize`, `minFontSize`, `shrink`, `wrap`, `align`, `lineSpacing`,
+/// In a layout: `text` (a key) or `literal`, `fontSize`, `minFontSize`, `shrink`, `wordWrap`, `align`, `lineSpacing`,
 /// `rich`, `weight`, `outline` and `shadow` (colours), `outlineWidth`, `shadowDrop`.
 class Label : public Graphic {
 public:
@@ -22,7 +22,7 @@ public:
 
     void Bind(Binder& layout) override;
 
-    const std::string& Text() const;
+    const std::string& Text() const { return _text; }
     /// Plain text; the label forgets its key.
     void SetText(std::string text);
     const std::string& Key() const { return _key; }
@@ -82,7 +82,8 @@ private:
     void Show(std::string text);
     void Translate();
     float Density() const;
-    void AddGlyphs(Mesh& mesh, float thickening, float drop, std::optional<Color> color) const;
+    void AddLayers(Mesh& faces);
+    void AddGlyphs(Mesh& mesh, float outline, float drop, std::optional<Color> color) const;
 
     std::string _text, _key;
     TextLayout::Settings _settings;
@@ -97,6 +98,8 @@ private:
     mutable std::optional<float> _preferredWidth;
     /// The width it was measured at, and the height.
     mutable std::optional<Vec2> _preferredHeight;
+    /// Shadow and outline, kept apart until the mesh effects have run.
+    Mesh _behind;
     float _builtDensity = 0;
     int _builtGeneration = 0;
     bool _listedForTranslation = false;

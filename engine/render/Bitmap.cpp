@@ -1,0 +1,84 @@
+#include "engine/render/Bitmap.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <stdexcept>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/render/PackedColor.h"
+
+namespace keepsake {
+
+namespace {
+
+const stbi_uc* Data(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+// The decoder knows many more formats, which pictures from outside have no business reaching.
+bool IsPngOrJpeg(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
+}
+
+}  // namespace
+
+Bitmap Bitmap::Filled(PixelSize size, Color color) {
+    Bitmap bitmap{size, std::vector<uint8_t>(size.Area() * Channels)};
+    const PackedColor pixel = Pack(color);
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = pixel[i % Channels];
+    return bitmap;
+}
+
+std::optional<PixelSize> Bitmap::SizeOf(std::string_view bytes) {
+    PixelSize size;
+    if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return std::nullopt;
+    if (!stbi_info_from_memory(Data(bytes), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr))
+        return std::nullopt;
+    if (size.width > MaxSide || size.height > MaxSide) return std::nullopt;
+    return size;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    if (!SizeOf(bytes)) return std::nullopt;
+    PixelSize size;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(Data(bytes), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr,
+                              Channels),
+        stbi_image_free);
+    if (!pixels) return std::nullopt;
+    return Bitmap{size, {pixels.get(), pixels.get() + size.Area() * Channels}};
+}
+
+Color Bitmap::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= size.width || y >= size.height) throw std::out_of_range("No such pixel.");
+    const uint8_t* pixel = &pixels.at((static_cast<size_t>(y) * size.width + x) * Channels);
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+Bitmap Bitmap::Cropped(PixelRect area) const {
+    const int left = std::clamp(area.x, 0, size.width), top = std::clamp(area.y, 0, size.height);
+    const int right = static_cast<int>(std::clamp<int64_t>(int64_t{area.x} + area.width, left, size.width));
+    const int bottom = static_cast<int>(std::clamp<int64_t>(int64_t{area.y} + area.height, top, size.height));
+    Bitmap part{{right - left, bottom - top}};
+    part.pixels.reserve(part.size.Area() * Channels);
+    for (int y = top; y < bottom; ++y) {
+        const uint8_t* row = pixels.data() + static_cast<size_t>(y) * size.width * Channels;
+        part.pixels.insert(part.pixels.end(), row + left * Channels, row + right * Channels);
+    }
+    return part;
+}
+
+std::string Bitmap::ToPng() const {
+    std::string png;
+    const auto append = [](void* to, void* bytes, int count) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+    };
+    if (pixels.empty() || !stbi_write_png_to_func(append, &png, size.width, size.height, Channels, pixels.data(), 0))
+        throw std::runtime_error("The picture cannot be written as PNG.");
+    return png;
+}
+
+}  // namespace keepsake

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace keepsake {
+
+/// A colour as the bytes R, G, B, A.
+using PackedColor = std::array<uint8_t, 4>;
+
+inline PackedColor Pack(Color color) {
+    const auto byte = [](float part) { return static_cast<uint8_t>(Clamp01(part) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+}  // namespace keepsake

@@ -1,0 +1,89 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/device/Screen.h"
+#include "engine/render/gl/Gpu.h"
+
+namespace keepsake {
+
+namespace {
+
+constexpr Color SideBarColor = Color::FromRgb(0x1E0E2C);
+
+/// A window counts its rows from the bottom, and a texture from the top.
+enum class Rows { BottomUp, TopDown };
+
+struct RenderState {
+    std::optional<Gpu> gpu;
+    /// The window has its own, which remembers what it shows.
+    Batcher windowBatcher, textureBatcher;
+    Renderer::Statistics statistics;
+};
+
+PerRun<RenderState> state;
+
+Batcher::View ViewOf(const Rect& world, PixelRect area, Rows rows) {
+    const Rect viewport = Rect::FromCorners({area.x, area.y}, {area.x + area.width, area.y + area.height});
+    const Vec2 scale = viewport.Size() / world.Size() * Vec2(1, rows == Rows::TopDown ? -1 : 1);
+    return {{{scale.x, 0}, {0, scale.y}, viewport.Center() - world.Center() * scale}, viewport};
+}
+
+Batcher::View StageView(Rows rows) {
+    const Vec2 half = Screen::CanvasSize() / 2.0f;
+    return ViewOf(Rect::FromCorners(-half, half), Screen::Viewport(), rows);
+}
+
+void Submit(const Batcher& batcher, const Batcher::View& view, Texture* target, Color background) {
+    if (!state->gpu) state->gpu.emplace();
+    state->gpu->Begin(target, target ? target->Size() : Screen::Size(), background);
+    state->gpu->Draw(batcher, view.worldToPixels.xAxis.x);
+    state->statistics = {static_cast<int>(batcher.Batches().size()), batcher.GraphicCount(),
+                         static_cast<int>(batcher.Vertices().size())};
+}
+
+void DrawInto(Texture& target, DrawOrder& order, const Batcher::View& view, Color background) {
+    state->textureBatcher.Build(order.Entries(), view);
+    Submit(state->textureBatcher, view, &target, background);
+}
+
+}  // namespace
+
+Bitmap Renderer::Capture() {
+    const TexturePtr target = Texture::Blank(Screen::Size());
+    RenderStageTo(target);
+    return state->gpu->ReadPixels();
+}
+
+void Renderer::SavePng(const Path& file) {
+    WriteFile(file, Capture().ToPng());
+}
+
+void Renderer::RenderStageTo(const TexturePtr& target) {
+    DrawInto(*target, DrawOrder::Current(), StageView(Rows::TopDown), SideBarColor);
+}
+
+void Renderer::RenderTo(const TexturePtr& target, Node& node) {
+    if (node.WorldRect().Empty()) return target->Clear();
+    DrawOrder order(node);
+    const PixelRect whole{0, 0, target->Width(), target->Height()};
+    DrawInto(*target, order, ViewOf(node.WorldRect(), whole, Rows::TopDown), Color::Clear());
+}
+
+Renderer::Statistics Renderer::LastFrame() {
+    return state->statistics;
+}
+
+bool Renderer::DrawFrame(bool force) {
+    const Batcher::View view = StageView(Rows::BottomUp);
+    Batcher& batcher = state->windowBatcher;
+    batcher.Build(DrawOrder::Current().Entries(), view);
+    if (!force && batcher.SameAsLastBuild()) return false;
+    Submit(batcher, view, nullptr, SideBarColor);
+    return true;
+}
+
+void Renderer::Release() {
+    if (RenderState* made = state.IfMade()) made->gpu.reset();
+}
+
+}  // namespace keepsake

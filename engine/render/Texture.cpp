@@ -1,0 +1,192 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Background.h"
+#include "engine/scene/Stage.h"
+
+namespace keepsake {
+
+namespace {
+
+/// The colour converter works on this many pixels at once, and runs over the end of a row.
+constexpr int ConverterStep = 16;
+
+uint64_t NextVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+PixelSize ChromaSize(PixelSize size) {
+    return {(size.width + 1) / 2, (size.height + 1) / 2};
+}
+
+size_t ByteCount(Texture::Format format, PixelSize size) {
+    if (format == Texture::Format::Yuv420) return size.Area() + 2 * ChromaSize(size).Area();
+    return size.Area() * (format == Texture::Format::Rgba ? Bitmap::Channels : 1);
+}
+
+std::optional<Bitmap> DecodeFrom(const Path& file, const std::string* bytes) {
+    return bytes ? Bitmap::Decode(*bytes) : Bitmap::Decode(ReadFile(file).value_or(""));
+}
+
+Bitmap FromYuv(PixelSize size, const uint8_t* luma) {
+    const PixelSize chroma = ChromaSize(size);
+    const uint8_t* planes[4] = {luma, luma + size.Area(), luma + size.Area() + chroma.Area()};
+    const int strides[4] = {size.width, chroma.width, chroma.width};
+
+    Bitmap wide{{(size.width + ConverterStep - 1) / ConverterStep * ConverterStep, size.height}};
+    wide.pixels.resize(wide.size.Area() * Bitmap::Channels);
+    uint8_t* rows[4] = {wide.pixels.data()};
+    const int rowBytes[4] = {wide.size.width * Bitmap::Channels};
+
+    const std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter(
+        sws_getContext(size.width, size.height, AV_PIX_FMT_YUV420P, size.width, size.height, AV_PIX_FMT_RGBA,
+                       SWS_BILINEAR, nullptr, nullptr, nullptr),
+        sws_freeContext);
+    if (!converter) return {};
+    sws_scale(converter.get(), planes, strides, 0, size.height, rows, rowBytes);
+    if (wide.size == size) return wide;
+    return wide.Cropped({0, 0, size.width, size.height});
+}
+
+Bitmap FromCoverage(PixelSize size, const std::vector<uint8_t>& coverage) {
+    Bitmap bitmap = Bitmap::Filled(size, Color::White());
+    for (size_t i = 0; i < coverage.size(); ++i) bitmap.pixels[i * Bitmap::Channels + 3] = coverage[i];
+    return bitmap;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name) : _name(std::move(name)), _version(NextVersion()) {}
+
+TexturePtr Texture::FromFile(Path file) {
+    TexturePtr texture(new Texture(file.string()));
+    texture->_file = std::move(file);
+    return texture;
+}
+
+TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
+    const auto size = Bitmap::SizeOf(bytes);
+    if (!size) return nullptr;
+    TexturePtr texture = Blank(*size, std::move(name));
+    texture->_encoded = std::make_shared<const std::string>(std::move(bytes));
+    return texture;
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap, std::string name) {
+    TexturePtr texture = Blank({}, std::move(name));
+    texture->SetPixels(Format::Rgba, bitmap.size, std::move(bitmap.pixels));
+    return texture;
+}
+
+TexturePtr Texture::Blank(PixelSize size, std::string name) {
+    TexturePtr texture(new Texture(std::move(name)));
+    texture->_size = size;
+    return texture;
+}
+
+PixelSize Texture::Size() const {
+    if (!_size) {
+        // Enough for a PNG, which spares reading a whole atlas page; a JPEG may hold its size further in.
+        constexpr size_t HeaderBytes = 4096;
+        std::string header(HeaderBytes, '\0');
+        std::ifstream(_file, std::ios::binary).read(header.data(), HeaderBytes);
+        _size = Bitmap::SizeOf(header);
+        if (!_size) _size = Bitmap::SizeOf(ReadFile(_file).value_or("")).value_or(PixelSize{});
+    }
+    return *_size;
+}
+
+void Texture::Preload(Callback<> done) {
+    if (!Screen::HasWindow() || !IsEncoded() || _opacity) return Stage::Current().Post(std::move(done));
+    const auto decoded = std::make_shared<std::optional<Bitmap>>();
+    RunInBackground([decoded, file = _file, bytes = _encoded] { *decoded = DecodeFrom(file, bytes.get()); },
+                    Callback<>::Unowned([decoded, weak = weak_from_this(), done = std::move(done)] {
+                        const TexturePtr texture = weak.lock();
+                        if (texture && texture->IsEncoded() && !texture->_opacity) texture->Accept(std::move(*decoded));
+                        done();
+                    }));
+}
+
+void Texture::SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixels) {
+    if (size.width < 0 || size.height < 0 || pixels.size() != ByteCount(format, size))
+        throw std::invalid_argument("The pixels do not match the texture's format and size.");
+    Clear();
+    _format = format;
+    _size = size;
+    _pixels = std::move(pixels);
+    if (format == Format::Yuv420) _pixels.reserve(_pixels.size() + ConverterStep);
+    Touch(0, size.height);
+}
+
+void Texture::SetPixels(PixelRect area, const uint8_t* pixels) {
+    const PixelSize size = Size();
+    if (IsEncoded() || _format == Format::Yuv420 || _pixels.empty() || area.Empty() || area.x < 0 || area.y < 0 ||
+        area.width > size.width - area.x || area.height > size.height - area.y)
+        throw std::invalid_argument("That part of the texture cannot be overwritten.");
+    const size_t depth = ByteCount(_format, {1, 1}), rowBytes = area.width * depth;
+    for (int row = 0; row < area.height; ++row)
+        std::memcpy(&_pixels[(static_cast<size_t>(area.y + row) * size.width + area.x) * depth],
+                    pixels + row * rowBytes, rowBytes);
+    Touch(area.y, area.y + area.height);
+}
+
+void Texture::Clear() {
+    if (!_size) _size.emplace();
+    _file.clear();
+    _encoded.reset();
+    _pixels = std::vector<uint8_t>();
+    _format = Format::Rgba;
+    _firstChangedRow = _endChangedRow = 0;
+    Touch(0, 0);
+}
+
+void Texture::Touch(int firstRow, int endRow) {
+    _firstChangedRow = _firstChangedRow < _endChangedRow ? std::min(_firstChangedRow, firstRow) : firstRow;
+    _endChangedRow = std::max(_endChangedRow, endRow);
+    _opacity.reset();
+    _version = NextVersion();
+}
+
+Bitmap Texture::ToBitmap() const {
+    if (_pixels.empty()) return IsEncoded() ? DecodeFrom(_file, _encoded.get()).value_or(Bitmap{}) : Bitmap{};
+    if (_format == Format::Yuv420) return FromYuv(Size(), _pixels.data());
+    if (_format == Format::Coverage) return FromCoverage(Size(), _pixels);
+    return {Size(), _pixels};
+}
+
+bool Texture::IsOpaque(const Rect& uv) {
+    if (_format != Format::Rgba) return _format == Format::Yuv420 && !_pixels.empty();
+    if (!_opacity) Decode();
+    if (!_opacity) _opacity = _pixels.empty() ? OpacityMap() : OpacityMap(Size(), _pixels.data());
+    const auto pixel = [](float fraction, int side) { return FloorToInt(Clamp01(fraction) * side); };
+    const int left = pixel(uv.x, Width()), top = pixel(uv.y, Height());
+    return _opacity->IsOpaque({left, top, pixel(uv.Max().x, Width()) - left, pixel(uv.Max().y, Height()) - top});
+}
+
+void Texture::Decode() {
+    if (IsEncoded() && _pixels.empty()) Accept(DecodeFrom(_file, _encoded.get()));
+}
+
+void Texture::Accept(std::optional<Bitmap> decoded) {
+    if (!decoded) {
+        Clear();
+        return Log::Error("The picture '" + _name + "' is missing or corrupt.");
+    }
+    _size = decoded->size;
+    _pixels = std::move(decoded->pixels);
+    _opacity.emplace(*_size, _pixels.data());
+}
+
+}  // namespace keepsake

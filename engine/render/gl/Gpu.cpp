@@ -1,0 +1,125 @@
+#include "engine/render/gl/Gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/device/Screen.h"
+
+namespace keepsake {
+
+namespace {
+
+using PixelVertex = Batcher::PixelVertex;
+
+void DescribeAttribute(GpuProgram::Attribute attribute, int count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(PixelVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+Gpu::Gpu() : _white(Texture::FromBitmap(Bitmap::Filled({1, 1}, Color::White()))) {
+    if (!Screen::HasWindow()) _context.emplace();
+    SetUpVertexBuffer();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu() {
+    glUseProgram(0);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_vertexBuffer);
+}
+
+void Gpu::SetUpVertexBuffer() {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    DescribeAttribute(GpuProgram::Position, 2, GL_FLOAT, offsetof(PixelVertex, position));
+    DescribeAttribute(GpuProgram::Uv, 2, GL_FLOAT, offsetof(PixelVertex, uv));
+    DescribeAttribute(GpuProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(PixelVertex, color));
+    DescribeAttribute(GpuProgram::Local, 2, GL_FLOAT, offsetof(PixelVertex, local));
+    DescribeAttribute(GpuProgram::Extra, 4, GL_FLOAT, offsetof(PixelVertex, extra));
+}
+
+void Gpu::Begin(Texture* target, PixelSize size, Color background) {
+    // Before any look-up, since a new texture may have the address of one that is gone.
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.IsOrphan(); });
+    if (target)
+        CopyOf(*target).BindAsTarget();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _targetSize = size;
+    glViewport(0, 0, size.width, size.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Draw(const Batcher& batcher, float pixelsPerUnit) {
+    const auto vertices = batcher.Vertices();
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    for (const Batcher::Batch& batch : batcher.Batches())
+        if (Apply(batch, pixelsPerUnit))
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+}
+
+bool Gpu::Apply(const Batcher::Batch& batch, float pixelsPerUnit) {
+    static const Shader* const defaultShader = Shader::Find("Default");
+    const Batcher::State& state = batch.state;
+    const Shader* shader = state.material ? &state.material->GetShader() : defaultShader;
+    const bool rounded = state.radius > 0;
+    GpuProgram& program = _programs.try_emplace({shader, rounded}, *shader, rounded).first->second;
+    if (!program.Use() || !CopyOf(state.texture ? *state.texture : *_white).Bind(state.minified)) return false;
+
+    glUniform2f(program.Location("uTargetSize"), _targetSize.width, _targetSize.height);
+    if (rounded) {
+        const Vec2 center = state.rounded.Center(), toCorner = state.rounded.Size() / 2.0f - state.radius;
+        glUniform4f(program.Location("uRounded"), center.x, center.y, toCorner.x, toCorner.y);
+        glUniform1f(program.Location("uRadius"), state.radius);
+    }
+    if (state.material) {
+        glUniform1f(program.Location("uPixelsPerUnit"), pixelsPerUnit);
+        SetParameters(program, *state.material);
+    }
+
+    const Rect& scissor = batch.scissor;
+    (scissor.Size() == Vec2(_targetSize.width, _targetSize.height) ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    glScissor(RoundToInt(scissor.x), RoundToInt(scissor.y), RoundToInt(scissor.width), RoundToInt(scissor.height));
+    (state.opaque ? glDisable : glEnable)(GL_BLEND);
+    return true;
+}
+
+void Gpu::SetParameters(GpuProgram& program, const Material& material) {
+    int unit = 0;
+    for (const auto& [name, value] : material.Parameters()) {
+        const int location = program.Location(name);
+        if (location < 0) continue;
+        if (const float* number = std::get_if<float>(&value)) {
+            glUniform1f(location, *number);
+        } else if (const Vec4* vector = std::get_if<Vec4>(&value)) {
+            glUniform4f(location, vector->x, vector->y, vector->z, vector->w);
+        } else {
+            const TexturePtr& texture = std::get<TexturePtr>(value);
+            glUniform1i(location, ++unit);
+            glActiveTexture(GL_TEXTURE0 + unit);
+            if (!texture || !CopyOf(*texture).Bind(false)) CopyOf(*_white).Bind(false);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+GpuTexture& Gpu::CopyOf(Texture& texture) {
+    return _textures.try_emplace(&texture, texture).first->second;
+}
+
+Bitmap Gpu::ReadPixels() const {
+    Bitmap bitmap{_targetSize, std::vector<uint8_t>(_targetSize.Area() * Bitmap::Channels)};
+    glReadPixels(0, 0, _targetSize.width, _targetSize.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+}  // namespace keepsake

@@ -1,0 +1,103 @@
+#include "engine/render/gl/GpuTexture.h"
+
+#include <span>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+
+namespace keepsake {
+
+namespace {
+
+/// Beyond it, the sprites of an atlas would run into each other.
+constexpr int LastMipmapLevel = 2;
+
+void Premultiply(std::span<uint8_t> rgba) {
+    for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += Bitmap::Channels) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
+    }
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(Texture& source) : _source(source.weak_from_this()) {
+    glGenTextures(1, &_handle);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+GpuTexture::~GpuTexture() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_handle);
+}
+
+bool GpuTexture::Bind(bool mipmapped) {
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    const TexturePtr source = _source.lock();
+    if (source->Version() != _version) Upload(*source);
+    if (_size.Area() == 0) return false;
+    if (mipmapped && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (_hasMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    return true;
+}
+
+void GpuTexture::BindAsTarget() {
+    const TexturePtr source = _source.lock();
+    const PixelSize size = source->Size();
+    source->Clear();
+    _version = source->Version();
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    if (size != _size || _coverage) Store(size, false, 0, size.height, nullptr);
+
+    if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("A texture of that size cannot be drawn into.");
+}
+
+void GpuTexture::Upload(Texture& source) {
+    source.Decode();
+    _version = source.Version();
+    const PixelSize size = source.Size();
+    const int firstChanged = std::exchange(source._firstChangedRow, 0);
+    const int endChanged = std::exchange(source._endChangedRow, 0);
+
+    if (source._pixels.empty()) {
+        _size = {};
+    } else if (source._format == Texture::Format::Coverage) {
+        const bool whole = size != _size || !_coverage;
+        const int first = whole ? 0 : firstChanged, end = whole ? size.height : endChanged;
+        Store(size, true, first, end, source._pixels.data() + static_cast<size_t>(first) * size.width);
+    } else {
+        Bitmap bitmap = source.IsEncoded() ? Bitmap{size, std::exchange(source._pixels, {})} : source.ToBitmap();
+        if (source._format == Texture::Format::Rgba) Premultiply(bitmap.pixels);
+        Store(bitmap.size, false, 0, bitmap.size.height, bitmap.pixels.data());
+    }
+}
+
+void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows) {
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
+    if (size != _size || coverage != _coverage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.width, size.height, 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
+        // Coverage in all four channels is premultiplied white, so text needs no shader of its own.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_RED : GL_GREEN);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_RED : GL_BLUE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
+        _size = size;
+        _coverage = coverage;
+    }
+    if (std::exchange(_hasMipmaps, false)) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (!rows) return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.width, endRow - firstRow, format, GL_UNSIGNED_BYTE, rows);
+}
+
+}  // namespace keepsake

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace keepsake {
+
+/// The copy of a `Texture` that lives in the graphics context, with premultiplied alpha.
+class GpuTexture {
+public:
+    explicit GpuTexture(Texture& source);
+    GpuTexture(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    bool IsOrphan() const { return _source.expired(); }
+    /// Binds it to the active unit, brought up to date. False when there is no picture.
+    bool Bind(bool mipmapped);
+    /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
+    void BindAsTarget();
+
+private:
+    void Upload(Texture& source);
+    void Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows);
+
+    std::weak_ptr<Texture> _source;
+    unsigned _handle = 0, _framebuffer = 0;
+    uint64_t _version = 0;
+    /// Empty while there is no picture.
+    PixelSize _size;
+    bool _coverage = false;
+    bool _hasMipmaps = false;
+};
+
+}  // namespace keepsake

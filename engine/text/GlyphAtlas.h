@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Texture.h"
+
+namespace keepsake {
+
+class Font;
+
+/// The one texture that all text is drawn from. Glyphs are rasterised into it at the size they have on screen. When it
+/// is full a fresh page takes its place, and meshes that still show the old one keep that alive.
+class GlyphAtlas {
+public:
+    static constexpr int PageSide = 2048;
+    /// Larger text is drawn magnified.
+    static constexpr float LargestGlyphSize = 256;
+
+    struct Entry {
+        /// In pixels from the pen, Y up; empty for a glyph with no ink.
+        Rect bounds;
+        Rect uv;
+    };
+
+    static GlyphAtlas& Current();
+    /// A point that is solid on every page.
+    static Vec2 SolidUv();
+
+    GlyphAtlas() { StartPage(); }
+
+    /// As for `Font::Rasterise`. It may start a new page.
+    Entry Find(const Font& font, unsigned glyph, float size, float spread, float shift);
+    const TexturePtr& Page() const { return _page; }
+    /// Counts the pages.
+    int Generation() const { return _generation; }
+
+private:
+    struct Key {
+        const Font* font;
+        unsigned glyph;
+        int size, spread, shift;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Shelf {
+        int top, height, used;
+    };
+
+    void StartPage();
+    std::optional<PixelRect> Allocate(PixelSize size);
+
+    TexturePtr _page;
+    std::map<Key, Entry> _entries;
+    std::vector<Shelf> _shelves;
+    int _generation = 0;
+};
+
+}  // namespace keepsake

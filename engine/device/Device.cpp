@@ -1,13 +1,12 @@
 #include "engine/device/Device.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <random>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 #include "engine/core/Folders.h"
 #include "engine/core/PerRun.h"
@@ -24,16 +23,35 @@ constexpr const char* IdentifierFile = "device-id";
 
 /// By the start of a locale's name; the first that matches counts.
 constexpr std::pair<std::string_view, std::string_view> Languages[] = {
-    {"ar_", "Arabic"},     {"cs_", "Czech"},      {"da_", "Danish"},
-    {"de_", "German"},     {"el_", "Greek"},      {"en_", "English"},
-    {"es_", "Spanish"},    {"fi_", "Finnish"},    {"fr_", "French"},
-    {"he_", "Hebrew"},     {"hu_", "Hungarian"},  {"id_", "Indonesian"},
-    {"it_", "Italian"},    {"ja_", "Japanese"},   {"ko_", "Korean"},
-    {"nb_", "Norwegian"},  {"nl_", "Dutch"},      {"pl_", "Polish"},
-    {"pt_", "Portuguese"}, {"ro_", "Romanian"},   {"ru_", "Russian"},
-    {"sv_", "Swedish"},    {"th_", "Thai"},       {"tr_", "Turkish"},
-    {"uk_", "Ukrainian"},  {"vi_", "Vietnamese"}, {"zh_TW", "ChineseTraditional"},
-    {"zh_HK", "ChineseTraditional"}, {"zh_", "ChineseSimplified"},
+    {"ar_", "Arabic"},
+    {"cs_", "Czech"},
+    {"da_", "Danish"},
+    {"de_", "German"},
+    {"el_", "Greek"},
+    {"en_", "English"},
+    {"es_", "Spanish"},
+    {"fi_", "Finnish"},
+    {"fr_", "French"},
+    {"he_", "Hebrew"},
+    {"hu_", "Hungarian"},
+    {"id_", "Indonesian"},
+    {"it_", "Italian"},
+    {"ja_", "Japanese"},
+    {"ko_", "Korean"},
+    {"nb_", "Norwegian"},
+    {"nl_", "Dutch"},
+    {"pl_", "Polish"},
+    {"pt_", "Portuguese"},
+    {"ro_", "Romanian"},
+    {"ru_", "Russian"},
+    {"sv_", "Swedish"},
+    {"th_", "Thai"},
+    {"tr_", "Turkish"},
+    {"uk_", "Ukrainian"},
+    {"vi_", "Vietnamese"},
+    {"zh_TW", "ChineseTraditional"},
+    {"zh_HK", "ChineseTraditional"},
+    {"zh_", "ChineseSimplified"},
 };
 
 struct DeviceState {

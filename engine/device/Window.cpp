@@ -123,43 +123,33 @@ void Window::PollEvents() {
 
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        return _stage.RequestQuit();
-    case SDL_WINDOWEVENT:
-        return HandleWindowEvent(event);
-    case SDL_KEYDOWN:
-        return HandleKey(event);
-    case SDL_TEXTINPUT:
-        return Input::Push({.kind = Kind::Text, .text = event.text.text});
-    case SDL_MOUSEMOTION:
-        return Input::Push({Kind::PointerMove, ToPixel(event.motion.x, event.motion.y)});
-    case SDL_MOUSEWHEEL:
-        return Input::Push({Kind::Wheel, ToPixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return;
-        return Input::Push({event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                            ToPixel(event.button.x, event.button.y)});
+        case SDL_QUIT: return _stage.RequestQuit();
+        case SDL_WINDOWEVENT: return HandleWindowEvent(event);
+        case SDL_KEYDOWN: return HandleKey(event);
+        case SDL_TEXTINPUT: return Input::Push({.kind = Kind::Text, .text = event.text.text});
+        case SDL_MOUSEMOTION: return Input::Push({Kind::PointerMove, ToPixel(event.motion.x, event.motion.y)});
+        case SDL_MOUSEWHEEL:
+            return Input::Push({Kind::Wheel, ToPixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return Input::Push({event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                                ToPixel(event.button.x, event.button.y)});
     }
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-    case SDL_WINDOWEVENT_EXPOSED:
-        return MeasureScreen();
-    case SDL_WINDOWEVENT_MINIMIZED:
-        return _stage.SetPaused(true);
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        _exposed = true;
-        return _stage.SetPaused(false);
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        return _stage.FocusChanged.EmitGuarded(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        Input::Push({Kind::PointerCancel});
-        return _stage.FocusChanged.EmitGuarded(false);
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED: return MeasureScreen();
+        case SDL_WINDOWEVENT_MINIMIZED: return _stage.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: _exposed = true; return _stage.SetPaused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return _stage.FocusChanged.EmitGuarded(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::Push({Kind::PointerCancel});
+            return _stage.FocusChanged.EmitGuarded(false);
     }
 }
 

@@ -101,9 +101,8 @@ void Batcher::Build(std::span<const DrawOrder::Entry> entries, const View& view)
 }
 
 bool Batcher::SameAsLastBuild() const {
-    return _batches == _lastBatches &&
-           (_vertices.empty() ||
-            std::memcmp(_vertices.data(), _lastVertices.data(), _vertices.size() * sizeof(PixelVertex)) == 0);
+    return _batches == _lastBatches && (_vertices.empty() || std::memcmp(_vertices.data(), _lastVertices.data(),
+                                                                         _vertices.size() * sizeof(PixelVertex)) == 0);
 }
 
 // Front to back, so that what lies behind a full-screen picture is not even built.
@@ -145,8 +144,8 @@ void Batcher::AddRuns(const Visible& visible, const View& view) {
     const Mesh& mesh = *visible.mesh;
     // A mesh effect may have left fewer vertices than the runs expect.
     const auto startOf = [&](size_t run) {
-        return mesh.vertices.data() + std::min(run < mesh.runs.size() ? mesh.runs[run].first : SIZE_MAX,
-                                               mesh.vertices.size());
+        return mesh.vertices.data() +
+               std::min(run < mesh.runs.size() ? mesh.runs[run].first : SIZE_MAX, mesh.vertices.size());
     };
     AddPiece(visible, {mesh.vertices.data(), startOf(0)}, state, Blend::Normal);
     for (size_t run = 0; run < mesh.runs.size(); ++run) {
@@ -170,9 +169,9 @@ void Batcher::AddPiece(const Visible& visible, std::span<const Vertex> vertices,
     }
     Coverage& coverage = _coverage[batch];
     _pieces.push_back({&visible, vertices, blend, batch, shown, coverage.lastPiece});
-    coverage = {Rect::FromCorners(glm::min(coverage.bounds.Min(), shown.Min()),
-                                  glm::max(coverage.bounds.Max(), shown.Max())),
-                static_cast<int>(_pieces.size()) - 1};
+    coverage = {
+        Rect::FromCorners(glm::min(coverage.bounds.Min(), shown.Min()), glm::max(coverage.bounds.Max(), shown.Max())),
+        static_cast<int>(_pieces.size()) - 1};
     _batches[batch].count += vertices.size();
 }
 

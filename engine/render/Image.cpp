@@ -9,6 +9,7 @@
 namespace keepsake {
 
 KEEPSAKE_SCRIPT(Image);
+KEEPSAKE_IMPLIED_BY(Image, "sprite");
 
 namespace {
 
@@ -131,19 +132,17 @@ void Image::BuildMesh(Mesh& mesh) {
 
     mesh.Use(_sprite ? _sprite->texture : nullptr, _blend);
     switch (EffectiveType()) {
-    case ImageType::Sliced:
-        if (partial && !IsRing(_fill)) {
-            const Rect bar = SlicedBar(rect, _fill, _fillAmount, BorderSum(*_sprite) * _borderScale);
-            return AddSliced(mesh, *_sprite, bar, _borderScale, GetColor());
-        }
-        AddSliced(mesh, *_sprite, rect, _borderScale, GetColor());
-        break;
-    case ImageType::Tiled:
-        AddTiled(mesh, *_sprite, rect, _borderScale, GetColor());
-        break;
-    default:
-        if (_sprite && _keepAspect) rect = WithAspect(rect, _sprite->size, GetNode().Pivot());
-        mesh.AddRoundedQuad(rect, _sprite ? _sprite->uv : Rect{}, GetColor(), _cornerRadius);
+        case ImageType::Sliced:
+            if (partial && !IsRing(_fill)) {
+                const Rect bar = SlicedBar(rect, _fill, _fillAmount, BorderSum(*_sprite) * _borderScale);
+                return AddSliced(mesh, *_sprite, bar, _borderScale, GetColor());
+            }
+            AddSliced(mesh, *_sprite, rect, _borderScale, GetColor());
+            break;
+        case ImageType::Tiled: AddTiled(mesh, *_sprite, rect, _borderScale, GetColor()); break;
+        default:
+            if (_sprite && _keepAspect) rect = WithAspect(rect, _sprite->size, GetNode().Pivot());
+            mesh.AddRoundedQuad(rect, _sprite ? _sprite->uv : Rect{}, GetColor(), _cornerRadius);
     }
 
     if (!partial) return;

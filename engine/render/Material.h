@@ -17,8 +17,9 @@ using MaterialPtr = std::shared_ptr<Material>;
 /// A way to colour pixels. Define one as a constant at namespace scope; that also makes it known by its name.
 ///
 /// `source` is GLSL ES 3.00 that declares its parameters as uniforms and defines `vec4 Shade()`, the pixel with
-/// premultiplied alpha. It can use `vec4 Sample(vec2 uv)` (the graphic's texture, premultiplied), `vec2 TexelSize()`, `uPixelsPerUnit`,
-/// and of the vertex `vUv`, `vColor` (premultiplied), `vExtra` and `vLocal` (0 to 1 over the graphic's mesh, Y up).
+/// premultiplied alpha. It can use `vec4 Sample(vec2 uv)` (the graphic's texture, premultiplied), `vec2 TexelSize()`,
+/// `uPixelsPerUnit`, and of the vertex `vUv`, `vColor` (premultiplied), `vExtra` and `vLocal` (0 to 1 over the
+/// graphic's mesh, Y up).
 class Shader {
 public:
     using Value = std::variant<float, Vec4, TexturePtr>;

@@ -32,7 +32,7 @@ std::vector<Vertex> HalfOf(const std::vector<Vertex>& triangles, Vec2 point, Vec
 }  // namespace
 
 void CutToRect(std::vector<Vertex>& triangles, const Rect& rect) {
-    for (const Vec2 axis : {Vec2(1, 0), Vec2(0, 1)})
+    for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)})
         triangles = HalfOf(HalfOf(triangles, rect.Min(), axis), rect.Max(), -axis);
 }
 

@@ -138,7 +138,8 @@ Font::GlyphPicture Font::Rasterise(unsigned id, float size, float spread, float 
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph)) return {};
     if (spread > 0) {
-        FT_Stroker_Set(_handles->stroker.get(), ToFixed(spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(_handles->stroker.get(), ToFixed(spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_StrokeBorder(&glyph, _handles->stroker.get(), false, true);
     }
     const bool rendered = !FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true);

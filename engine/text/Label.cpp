@@ -132,7 +132,8 @@ float Label::PreferredWidth() const {
 
 float Label::PreferredHeight() const {
     const float width = GetNode().Size().x;
-    if (!_preferredHeight || _preferredHeight->x != width) _preferredHeight.emplace(width, Measure(ShownText(), width).y);
+    if (!_preferredHeight || _preferredHeight->x != width)
+        _preferredHeight.emplace(width, Measure(ShownText(), width).y);
     return _preferredHeight->y;
 }
 

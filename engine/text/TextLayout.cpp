@@ -61,7 +61,8 @@ std::vector<Item> Shape(std::string_view source, bool richText) {
     if (styled.characters.empty()) return {};
     std::u32string text = styled.characters;
     const std::vector<Break> breaks = FindBreaks(text);
-    std::ranges::replace_if(text, [](char32_t character) { return character < U' '; }, U' ');
+    std::ranges::replace_if(
+        text, [](char32_t character) { return character < U' '; }, U' ');
 
     std::vector<Item> items;
     const int length = static_cast<int>(text.size());
@@ -70,8 +71,8 @@ std::vector<Item> Shape(std::string_view source, bool richText) {
         while (end < length && Font::For(text[end]) == font) ++end;
         if (!font) continue;
         for (const Font::ShapedGlyph& glyph : font->Shape(text, first, end - first))
-            items.push_back({font, glyph, styled.styles.at(glyph.character), Break::Never,
-                             IsSpace(text.at(glyph.character))});
+            items.push_back(
+                {font, glyph, styled.styles.at(glyph.character), Break::Never, IsSpace(text.at(glyph.character))});
     }
     // A break belongs to the last glyph of its character.
     for (size_t i = 0; i + 1 < items.size(); ++i)
@@ -83,7 +84,8 @@ std::vector<Item> Shape(std::string_view source, bool richText) {
 /// Breaks shaped glyphs into lines and places them, at one size.
 class Typesetter {
 public:
-    Typesetter(std::span<const Item> items, const TextLayout::Settings& settings) : _items(items), _settings(settings) {}
+    Typesetter(std::span<const Item> items, const TextLayout::Settings& settings)
+        : _items(items), _settings(settings) {}
 
     TextLayout Run() && {
         _layout.fontSize = _settings.fontSize * _settings.scale;

@@ -9,7 +9,8 @@ namespace keepsake {
 
 enum class ShutdownType { None, Restart, Quit };
 
-/// The registry of this run's components. `T` may be a component's class, one of its bases, or an interface.
+/// The registry of this run's components. `T` may be a component's class, one of its bases, or an interface. Of
+/// several that fit, the first lookup settles on the one made last.
 class Components {
 public:
     /// Null when the scene has none.

@@ -37,6 +37,8 @@ public:
     void Bind(Binder& layout) override;
 
     UIGroup& AddUIGroup(const std::string& name, int depth);
+    /// While one of these groups holds a form, all the forms of the groups behind it count as covered.
+    void SetModalGroups(std::vector<std::string> names) { _modalGroups = std::move(names); }
     /// Null when there is none.
     UIGroup* GetUIGroup(std::string_view name) const;
 

@@ -39,8 +39,8 @@ TEST(Components, ARestartBuildsTheStartSceneAnewWithTheSettingsKept) {
         <SettingComponent/> <UIComponent groups="Top 5, Bottom 1"/> <SoundComponent groups="Beeps 2"/>
     </Node>)");
     run.settings.SetInt("Gold", 12);
-    Components::Shutdown(ShutdownType::Restart);
-    run.Step(2);
+    run.stage.Post([] { Components::Shutdown(ShutdownType::Restart); });
+    run.Step(3);
 
     EXPECT_EQ(Components::Find<EventComponent>(), nullptr);
     EXPECT_EQ(Components::Get<SettingComponent>().GetInt("Gold"), 12);

@@ -1,7 +1,6 @@
-#include "runtime/procedures/Procedure.h"
-
 #include <gtest/gtest.h>
 
+#include "runtime/procedures/Procedure.h"
 #include "tests/runtime/TestRuntime.h"
 
 namespace keepsake {

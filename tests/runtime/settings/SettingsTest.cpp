@@ -1,8 +1,7 @@
-#include <sys/resource.h>
-
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/core/Folders.h"
 #include "runtime/settings/Preferences.h"
@@ -87,7 +86,11 @@ TEST(Settings, AnotherTypeIsReadOnlyWhereNothingIsLost) {
 TEST(Settings, AreWrittenAtEachPromisedMomentAndNotBefore) {
     const std::pair<const char*, void (*)(TestRuntime&)> moments[] = {
         {"a second", [](TestRuntime& run) { run.Step(58); }},
-        {"save", [](TestRuntime& run) { run.settings.Save(); run.Step(); }},
+        {"save",
+         [](TestRuntime& run) {
+             run.settings.Save();
+             run.Step();
+         }},
         {"save now", [](TestRuntime& run) { run.settings.SaveNow(); }},
         {"pause", [](TestRuntime& run) { run.stage.SetPaused(true); }},
         {"loss of focus", [](TestRuntime& run) { run.stage.FocusChanged.Emit(false); }},

@@ -10,8 +10,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 
 /// As much of an Ogg Vorbis file as tells its length, which is all that is read with no device: 100 samples at 100 Hz.
-const std::string OneSecond =
-    "OggS\0\0"s + "\x64\0\0\0\0\0\0\0"s + "\x01vorbis"s + "\0\0\0\0\x02"s + "\x64\0\0\0"s;
+const std::string OneSecond = "OggS\0\0"s + "\x64\0\0\0\0\0\0\0"s + "\x01vorbis"s + "\0\0\0\0\x02"s + "\x64\0\0\0"s;
 
 struct Sounds : testing::Test, TestRuntime {
     Sounds() {

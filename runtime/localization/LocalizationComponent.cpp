@@ -61,4 +61,9 @@ bool LocalizationComponent::AddRawString(std::string key, std::string text) {
     return !key.empty() && _texts.try_emplace(std::move(key), std::move(text)).second;
 }
 
+void LocalizationComponent::SetRawStrings(Texts texts) {
+    _texts = std::move(texts);
+    Label::TranslateAll();
+}
+
 }  // namespace keepsake

@@ -53,6 +53,10 @@ public:
     /// False, and no change, for an empty key and for one that is there already.
     bool AddRawString(std::string key, std::string text);
     void RemoveAllRawStrings() { _texts.clear(); }
+    /// All the texts, to be put back if their successors cannot be read.
+    using Texts = std::map<std::string, std::string, std::less<>>;
+    const Texts& RawStrings() const { return _texts; }
+    void SetRawStrings(Texts texts);
 
 private:
     void OnCreate() override;
@@ -60,7 +64,7 @@ private:
     bool Parse(std::string_view dictionary);
 
     Language _language = Language::English;
-    std::map<std::string, std::string, std::less<>> _texts;
+    Texts _texts;
     mutable std::set<std::string> _reportedKeys;
     int _latestRead = 0;
 };

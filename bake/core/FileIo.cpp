@@ -1,24 +1,19 @@
 #include "bake/core/FileIo.h"
 
-#include <fstream>
+#include "engine/core/Files.h"
 
 namespace keepsake::bake {
 
-namespace fs = std::filesystem;
-
-std::string ReadWhole(const fs::path& file) {
-    std::string bytes(fs::file_size(file), '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        throw std::runtime_error("cannot read " + file.string());
-    return bytes;
+std::string ReadWhole(const Path& file) {
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    return std::move(*bytes);
 }
 
-void WriteWhole(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    const fs::path partial = file.string() + ".partial";
-    if (!std::ofstream(partial, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
-        throw std::runtime_error("cannot write " + file.string());
-    fs::rename(partial, file);
+void WriteWhole(const Path& file, std::string_view bytes) {
+    const Path partial = file.string() + ".partial";
+    WriteFile(partial, bytes);
+    std::filesystem::rename(partial, file);
 }
 
 }  // namespace keepsake::bake

@@ -13,8 +13,7 @@ namespace keepsake {
 KEEPSAKE_SCRIPT(LocalizationComponent);
 
 void LocalizationComponent::OnCreate() {
-    // TODO(Label): Label::SetTranslator({this, [this](std::string_view key, std::string& text) { text = GetString(key);
-    // }});
+    Label::SetTranslator({this, [this](std::string_view key, std::string& text) { text = GetString(key); }});
 }
 
 Language LocalizationComponent::SystemLanguage() const {
@@ -35,7 +34,7 @@ void LocalizationComponent::ReadData(const std::string& assetName, const std::an
 bool LocalizationComponent::Parse(std::string_view dictionary) {
     bool parsed = false;
     Guarded([&] { parsed = GetNode().Get<LocalizationHelper>().ParseData(*this, dictionary); });
-    // TODO(Label): Label::TranslateAll();
+    Label::TranslateAll();
     return parsed;
 }
 

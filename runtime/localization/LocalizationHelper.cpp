@@ -5,8 +5,7 @@
 namespace keepsake {
 
 Language LocalizationHelper::SystemLanguage() const {
-    // TODO(Device): Device::SystemLanguage()
-    return EnumFromName<Language>("English").value_or(Language::Unspecified);
+    return EnumFromName<Language>(Device::SystemLanguage()).value_or(Language::Unspecified);
 }
 
 }  // namespace keepsake

@@ -43,12 +43,12 @@ TEST_F(Localization, FillsInArgumentsAndShowsWhatItCanOfABadRequest) {
 }
 
 TEST_F(Localization, LabelsFollowTheLastOfSeveralQuickSwitches) {
-    // TODO(Label): Label& label = Add<Label>();
-    // TODO(Label): label.SetKey("Hi");
+    Label& label = Add<Label>();
+    label.SetKey("Hi");
     Switch("en");
     Switch("de");
     Step();
-    // TODO(Label): EXPECT_EQ(label.Text(), "Hallo");
+    EXPECT_EQ(label.Text(), "Hallo");
     EXPECT_FALSE(localization.HasRawString("Level"));
     EXPECT_TRUE(failed.heard.empty());
 }

@@ -7,6 +7,7 @@
 #include "bake/package/PackageBaker.h"
 #include "bake/sound/SoundBaker.h"
 #include "bake/sprites/SpriteBaker.h"
+#include "bake/tables/TableBaker.h"
 #include "bake/texts/TextBaker.h"
 
 namespace keepsake::bake {
@@ -23,7 +24,7 @@ void RunBakers(BakePlan& plan) {
 
         BakeSounds,
         BakeLevels,
-        // TODO(BakeTables): BakeTables,
+        BakeTables,
 
         BakePackage,
     };

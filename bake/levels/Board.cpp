@@ -14,7 +14,6 @@ namespace {
 
 constexpr char TileCell = 'X';
 constexpr char EmptyCell = '.';
-constexpr int TilesInMatch = 3;
 
 /// The lengths of alternating runs of empty and filled cells, beginning with an empty one.
 std::vector<int> Runs(const std::vector<std::string>& rows) {

@@ -19,6 +19,7 @@ class Board {
 public:
     static constexpr int MaxColumns = 8;
     static constexpr int MaxRows = 10;
+    static constexpr int TilesInMatch = 3;
 
     /// A tile's centre is measured from the board's centre in half tiles.
     struct Tile {
@@ -30,6 +31,7 @@ public:
     /// Throws a BakeError for a drawing that is malformed or too large, or whose tiles do not come in threes.
     Board(const std::string& text, const std::string& file);
 
+    int Kinds() const { return _kinds; }
     /// In the order in which the game places them: by layer, then row, then column.
     const std::vector<Tile>& Tiles() const { return _tiles; }
     bool IsCovered(const Tile& tile) const;

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Parse.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mask.h"
+#include "engine/render/RawImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Label.h"
+#include "tests/support/TestStage.h"
+
+namespace keepsake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, White{}, Black = Color::Black();
+
+struct Probe {
+    Vec2 world;
+    Color expected;
+};
+
+template <class T>
+T& Place(Node& parent, Vec2 position, Vec2 size) {
+    Node& node = parent.AddChild();
+    node.SetPosition(position);
+    node.SetSize(size);
+    return node.Add<T>();
+}
+
+Image& Box(Node& parent, Vec2 position, Vec2 size, Color color) {
+    Image& image = Place<Image>(parent, position, size);
+    image.SetColor(color);
+    return image;
+}
+
+TexturePtr Painted(PixelSize size, Color color, PixelRect part = {}, Color partColor = {}) {
+    const TexturePtr texture = Texture::FromBitmap(Bitmap::Filled(size, color));
+    if (!part.Empty()) texture->SetPixels(part, Bitmap::Filled({part.width, part.height}, partColor).pixels.data());
+    return Texture::FromEncoded(texture->ToBitmap().ToPng());
+}
+
+class Drawing : public testing::Test, protected TestStage {
+protected:
+    Drawing() {
+        Screen::SetSize({360, 640});
+        Box(Root(), {}, Stage::DesignSize, Black);
+    }
+
+    static void Expect(std::initializer_list<Probe> probes) {
+        const Bitmap shot = Renderer::Capture();
+        for (const auto& [world, expected] : probes) {
+            const Vec2 pixel = Screen::ToPixel(world);
+            const Color seen = shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), off = seen - expected;
+            EXPECT_LT(glm::length(Vec4(off.r, off.g, off.b, off.a)), 0.03f)
+                << "at " << world.x << ", " << world.y << ": " << seen.ToHex() << ", not " << expected.ToHex();
+        }
+    }
+};
+
+TEST_F(Drawing, BlendsInCanvasOrderWithInheritedAlpha) {
+    Box(Root(), {0, 300}, {100, 100}, Red).GetNode().SetCanvas(Canvas{SortingLayer::Game});
+    Box(Root(), {0, 300}, {200, 100}, Green).GetNode().SetCanvas(Canvas{.order = 99});
+    Box(Root(), {0, 300}, {300, 100}, Blue);
+    Node& faded = Root().AddChild();
+    faded.SetAlpha(0.5f);
+    Box(faded, {}, {100, 100}, White.WithAlpha(0.5f));
+    Box(Root(), {0, -300}, {100, 100}, Red);
+    Box(Root(), {0, -300}, {100, 100}, Green).SetBlend(Blend::Additive);
+
+    Expect({{{0, 300}, Red}, {{75, 300}, Green}, {{125, 300}, Blue}, {{}, {.25f, .25f, .25f}}, {{0, -300}, {1, 1, 0}}});
+}
+
+TEST_F(Drawing, MasksClipPixelsAndTapsAlike) {
+    Mask& outer = Place<Mask>(Root(), {0, 200}, {200, 200});
+    outer.SetCornerRadius(60);
+    Mask& inner = Place<Mask>(outer.GetNode(), {100, 0}, {200, 400});
+    Image& clipped = Box(inner.GetNode(), {}, {2000, 2000}, Red);
+    Image& lifted = Box(inner.GetNode(), {0, -500}, {50, 50}, Green);
+    lifted.GetNode().SetCanvas(Canvas{.order = 1});
+
+    const std::initializer_list<Probe> probes = {
+        {{50, 200}, Red}, {{-50, 200}, Black}, {{150, 200}, Black}, {{94, 294}, Black}, {{70, 270}, Red}};
+    Expect(probes);
+    for (const auto& [world, color] : probes)
+        EXPECT_EQ(DrawOrder::Current().HitTest(world) == &clipped, color == Red) << world.x << ", " << world.y;
+    EXPECT_EQ(DrawOrder::Current().HitTest({100, -300}), &lifted);
+}
+
+TEST_F(Drawing, TapsGoToTheFrontmostTargetThatTakesThem) {
+    Image& back = Box(Root(), {}, {100, 100}, Red);
+    Node& group = Root().AddChild();
+    Image& front = Box(group, {}, {40, 40}, Color::Clear());
+    Place<Label>(Root(), {}, {100, 100}).SetText("Over both");
+    const auto hit = [](Vec2 world) { return DrawOrder::Current().HitTest(world); };
+
+    EXPECT_EQ(hit({0, 0}), &front);
+    EXPECT_EQ(hit({30, 0}), &back);
+    front.SetHitPadding({.right = 20});
+    EXPECT_EQ(hit({30, 0}), &front);
+    group.SetScale(0);
+    EXPECT_EQ(hit({0, 0}), &back);
+    group.SetScale(1);
+    group.SetTakesTaps(false);
+    EXPECT_EQ(hit({0, 0}), &back);
+    group.SetTakesTaps(true);
+    front.Destroy();
+    Step();
+    EXPECT_EQ(hit({0, 0}), &back);
+}
+
+TEST_F(Drawing, SlicesKeepTheirBorderAndFillsShowTheirShare) {
+    Sprite frame = *Sprite::FromTexture(Painted({60, 60}, Red, {20, 20, 20, 20}, Green));
+    frame.border = {20, 20, 20, 20};
+    Image& bar = Place<Image>(Root(), {0, 400}, {400, 100});
+    bar.SetSprite(std::make_shared<Sprite>(frame));
+    bar.SetFill(FillMode::Left);
+    bar.SetFillAmount(0.5f);
+    Image& ring = Box(Root(), {}, {200, 200}, Blue);
+    ring.SetFill(FillMode::Clockwise);
+    ring.SetFillAmount(0.625f);
+    Image& cut = Box(Root(), {0, -400}, {100, 200}, Blue);
+    cut.SetFill(FillMode::Top);
+    cut.SetFillAmount(0.25f);
+
+    Expect({{{-190, 400}, Red}, {{-160, 400}, Green}, {{-10, 400}, Red}, {{10, 400}, Black}});
+    Expect({{{50, 50}, Blue}, {{50, -50}, Blue}, {{-20, -60}, Blue}, {{-60, -20}, Black}, {{-50, 50}, Black}});
+    Expect({{{0, -340}, Blue}, {{0, -360}, Black}});
+    ring.SetFill(FillMode::CounterClockwise);
+    ring.SetFillAmount(0.125f);
+    Expect({{{-20, 60}, Blue}, {{-60, 20}, Black}, {{20, 60}, Black}, {{20, -60}, Black}});
+}
+
+TEST_F(Drawing, PicturesStandUprightFromFilesVideoFramesAndRenderTextures) {
+    RawImage& picture = Place<RawImage>(Root(), {0, 300}, {200, 200});
+    picture.SetTexture(Painted({50, 100}, Blue, {0, 0, 50, 25}, Red));
+    picture.SetFit(PictureFit::Cover);
+    picture.SetFocus({0.5f, 1});
+    picture.SetCornerRadius(40);
+    const TexturePtr copy = Texture::Blank({64, 64}), video = Texture::Blank();
+    Place<RawImage>(Root(), {}, {200, 200}).SetTexture(copy);
+    Place<RawImage>(Root(), {0, -300}, {200, 200}).SetTexture(video);
+    Expect({{{0, 320}, Red}, {{0, 280}, Blue}, {{96, 396}, Black}, {{}, Black}, {{0, -300}, Black}});
+
+    Renderer::RenderTo(copy, picture.GetNode());
+    std::vector<uint8_t> planes(10 * 4 + 2 * 5 * 2, 128);
+    std::fill_n(planes.begin(), 10 * 2, 235);
+    video->SetPixels(Texture::Format::Yuv420, {10, 4}, planes);
+    Expect({{{0, 20}, Red}, {{0, -20}, Blue}, {{95, -220}, White}, {{95, -380}, {0.51f, 0.51f, 0.51f}}});
+    video->Clear();
+    Expect({{{95, -220}, Black}});
+}
+
+TEST_F(Drawing, MaterialsFollowTheirParameters) {
+    Box(Root(), {0, 300}, {100, 100}, Green).SetGrey(true);
+    MaterialPtr wipe, light;
+    ReadLayoutValue("Wipe _Progress=0.5 _Angle=90", wipe);
+    ReadLayoutValue("FlowLight _MoveTime=0.5 _Power=1 _LargeWidth=0.05 _FlowlightColor=#FF0000", light);
+    Box(Root(), {}, {200, 200}, Red).SetMaterial(wipe);
+    Box(Root(), {0, -300}, {200, 200}, Blue).SetMaterial(light);
+    Image& outlined = Place<Image>(Root(), {250, 0}, {100, 100});
+    outlined.SetSprite(Sprite::FromTexture(Painted({100, 100}, Color::Clear(), {30, 30, 40, 40}, Red)));
+    outlined.SetMaterial(Material::Make("Outline"));
+    outlined.GetMaterial()->SetFloat("_OutlineWidth", 10);
+
+    Expect({{{0, 300}, {0.587f, 0.587f, 0.587f}}, {{0, -50}, Red}, {{0, 50}, Black}});
+    Expect({{{0, -300}, {1, 0, 1}}, {{80, -300}, Blue}, {{250, 0}, Red}, {{275, 0}, White}, {{285, 0}, Black}});
+    wipe->SetFloat("_Progress", 1);
+    Expect({{{0, 98}, Red}});
+    EXPECT_THROW(ReadLayoutValue("Wipe _Speed=1", wipe), ParseError);
+}
+
+TEST_F(Drawing, BrokenPicturesAndShadersAreLoggedOnceAndOnlyWhenDrawn) {
+    static const Shader broken("Broken", "vec4 Shade() { return nonsense; }");
+    const std::string cutOff = Bitmap::Filled({64, 64}, Red).ToPng().substr(0, 60);
+    EXPECT_FALSE(Texture::FromEncoded("not a picture"));
+    Place<RawImage>(Root(), {}, {100, 100}).SetTexture(Texture::FromEncoded(cutOff, "cut off"));
+    Place<RawImage>(Root(), {}, {100, 100}).SetTexture(Texture::FromFile(scratch / "absent.png"));
+    Box(Root(), {}, {100, 100}, Red).SetMaterial(Material::Make("Broken"));
+    Step();
+    EXPECT_TRUE(DrawOrder::Current().HitTest({}));
+    EXPECT_THAT(log.TakeProblems(), ElementsAre());
+
+    Expect({{{}, Black}});
+    Expect({{{}, Black}});
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("cut off"), HasSubstr("absent.png"), HasSubstr("Broken")));
+}
+
+TEST_F(Drawing, BatchesAcrossNodesWithoutChangingWhatLiesOnTop) {
+    const SpritePtr red = Sprite::FromTexture(Painted({8, 8}, Red));
+    for (int i = 0; i < 60; ++i) {
+        Image& cell = Place<Image>(Root(), {i % 6 * 110 - 275, i / 6 * 110 - 500}, {100, 100});
+        cell.SetSprite(red);
+        Place<Label>(cell.GetNode(), {}, {}).SetText("x" + std::to_string(i));
+    }
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
+
+    Box(Root(), {0, 600}, {80, 60}, Blue);
+    Place<Image>(Root(), {0, 600}, {30, 30}).SetSprite(red);
+    Expect({{{0, 600}, Red}, {{30, 600}, Blue}});
+}
+
+TEST_F(Drawing, SkipsWhatAnOpaquePictureHides) {
+    Box(Root(), {}, {100, 100}, Red);
+    RawImage& cover = Place<RawImage>(Root(), {}, Stage::DesignSize);
+    const auto graphicsDrawn = [] { return Renderer::Capture(), Renderer::LastFrame().graphics; };
+
+    cover.SetTexture(Painted({16, 16}, Blue, {4, 4, 1, 1}, Color::Clear()));
+    EXPECT_EQ(graphicsDrawn(), 3);
+    cover.SetUvRect({0.5f, 0, 0.5f, 0.5f});
+    EXPECT_EQ(graphicsDrawn(), 1);
+    cover.GetNode().SetAlpha(0.9f);
+    EXPECT_EQ(graphicsDrawn(), 3);
+}
+
+TEST_F(Drawing, NoticesEveryChangeThatNeedsANewFrame) {
+    const TexturePtr texture = Texture::FromBitmap(Bitmap::Filled({1, 1}, Red));
+    RawImage& picture = Place<RawImage>(Root(), {}, {100, 100});
+    picture.SetTexture(texture);
+    picture.SetMaterial(Material::Make("Wipe"));
+    Batcher batcher;
+    const auto changed = [&] {
+        batcher.Build(DrawOrder::Current().Entries(), {{}, {-360, -640, 720, 1280}});
+        return !batcher.SameAsLastBuild();
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            picture.GetNode().SetPosition({1, 0});
+        },
+        [&] { picture.GetNode().SetAlpha(0.5f); },
+        [&] { picture.GetMaterial()->SetFloat("_Progress", 0.2f); },
+        [&] {
+            texture->SetPixels(Texture::Format::Rgba, {1, 1}, {1, 2, 3, 4});
+        },
+        [&] { picture.SetEnabled(false); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(changed()) << &change - changes;
+        EXPECT_FALSE(changed()) << &change - changes;
+    }
+}
+
+}  // namespace
+}  // namespace keepsake

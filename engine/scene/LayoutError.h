@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The fault is not in a file but in an override, with which the text begins.
+class OverrideError : public LayoutError {
+public:
+    using LayoutError::LayoutError;
+};
+
 }  // namespace keepsake

@@ -1,7 +1,5 @@
 #include "tests/support/TestStage.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
@@ -10,37 +8,6 @@
 #include "engine/core/Random.h"
 
 namespace keepsake {
-
-TempFolder::TempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "keepsake-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-    _path = name;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
-LogCapture::LogCapture() {
-    _previous = Log::SetOutput({this, [this](LogType type, std::string_view text) {
-                                    _lines.push_back({type, std::string(text)});
-                                }});
-}
-
-LogCapture::~LogCapture() {
-    Log::SetOutput(_previous);
-}
-
-std::vector<std::string> LogCapture::TakeProblems() {
-    std::vector<std::string> problems;
-    std::erase_if(_lines, [&](const Line& line) {
-        const bool problem = line.type != LogType::Log && line.type != LogType::Warning;
-        if (problem) problems.push_back(line.text);
-        return problem;
-    });
-    return problems;
-}
 
 TestStage::TestStage(const Path& home) {
     Folders& folders = Folders::Current();

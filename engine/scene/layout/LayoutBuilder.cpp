@@ -23,8 +23,8 @@ std::unique_ptr<Node> LayoutBuilder::Build(const Source& root, const std::vector
     for (const std::string& text : overrides) {
         const size_t equals = text.find('=');
         if (equals == std::string::npos || text.find('.') > equals)
-            throw LayoutError("override: " + text + " is not Class.field=value");
-        builder._overrides.push_back({{text.substr(0, equals), text.substr(equals + 1), "override"}});
+            throw OverrideError(text + " is not Class.field=value");
+        builder._overrides.push_back({{text.substr(0, equals), text.substr(equals + 1)}});
     }
     auto node = std::make_unique<Node>();
     builder.BuildInto(*node, root);

@@ -37,6 +37,7 @@ struct XmlFile {
 }  // namespace
 
 void LayoutAttribute::Fail(const std::string& problem) const {
+    if (where.empty()) throw OverrideError(name + "=" + value + ": " + problem);
     throw LayoutError(where + ": " + name + "=\"" + value + "\": " + problem);
 }
 

@@ -12,7 +12,7 @@ namespace keepsake {
 struct LayoutAttribute {
     std::string name;
     std::string value;
-    /// The file and line that gave it, which may be a style's or those of a piece's user.
+    /// The file and line that gave it, which may be a style's or those of a piece's user. Empty for an override.
     std::string where;
 
     [[noreturn]] void Fail(const std::string& problem) const;

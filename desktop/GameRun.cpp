@@ -1,0 +1,31 @@
+#include "desktop/GameRun.h"
+
+#include "engine/core/Folders.h"
+#include "engine/device/Screen.h"
+#include "engine/net/Network.h"
+#include "engine/scene/LayoutError.h"
+
+namespace keepsake {
+
+GameRun::GameRun(Options options) : _options(std::move(options)), _home(_options.home) {
+    Folders::Current() = {.package = ContentFolder() / "package", .home = _home.Get(), .gallery = _home.Gallery()};
+    if (_options.size) Screen::SetSize(*_options.size);
+}
+
+Path GameRun::ContentFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+void GameRun::Start(const std::string& layout) {
+    // TODO(EmbeddedHost): with no --host, serve ContentFolder() / "host" and use its address.
+    if (!_options.host.empty()) Network::SetWebHost(_options.host);
+
+    StartScene::Choose(layout, _options.overrides);
+    try {
+        StartScene::Load();
+    } catch (const OverrideError& error) {
+        throw OptionError(std::string("--set ") + error.what());
+    }
+}
+
+}  // namespace keepsake

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/HomeFolder.h"
+#include "desktop/Options.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/StartScene.h"
+
+namespace keepsake {
+
+/// One run of the game on a desktop, with or without a window: its folders, its stage, and what stands in for the phone
+/// and the web. Whoever makes it then opens a window or sets the virtual clock, calls `Start`, and runs the frames.
+class GameRun {
+public:
+    /// Throws, with a line fit for the user, when the home folder cannot be had.
+    explicit GameRun(Options options);
+
+    /// Where the baked content is: "content", beside the program's folder.
+    static Path ContentFolder();
+
+    Stage& GetStage() { return _stage; }
+
+    /// Builds the start scene. Throws `OptionError` for an override that it refuses, and `LayoutError` when it is
+    /// missing or broken.
+    void Start(const std::string& layout = StartScene::DefaultLayout);
+
+private:
+    Options _options;
+    HomeFolder _home;
+    Stage _stage;
+};
+
+}  // namespace keepsake

@@ -52,7 +52,8 @@ void RecyclingList::Init(int count, Factory factory) {
 }
 
 void RecyclingList::SetCount(int count, bool resetPosition) {
-    if (count < 0 || _count == Endless) Scroll().SetMovement(count < 0 ? ScrollMovement::Free : ScrollMovement::Elastic);
+    if (count < 0 || _count == Endless)
+        Scroll().SetMovement(count < 0 ? ScrollMovement::Free : ScrollMovement::Elastic);
     _count = std::max(count, Endless);
     Reshape();
     _lines.SetCount(LineCount());
@@ -74,11 +75,12 @@ void RecyclingList::RefreshShown() {
 Node& RecyclingList::NewItem(std::string_view templateName) {
     if (!_request || _request->taken) throw std::logic_error("NewItem is for the list's factory, once for an index.");
     const Node& original = Template(templateName);
-    auto copy = std::ranges::find_if(
-        _copies, [&](const Copy& one) { return one.original == &original && one.node && one.node == _request->previous; });
+    auto copy = std::ranges::find_if(_copies, [&](const Copy& one) {
+        return one.original == &original && one.node && one.node == _request->previous;
+    });
     if (copy == _copies.end())
-        copy = std::ranges::find_if(_copies,
-                                    [&](const Copy& one) { return one.original == &original && one.node && !one.inUse; });
+        copy = std::ranges::find_if(
+            _copies, [&](const Copy& one) { return one.original == &original && one.node && !one.inUse; });
     if (copy == _copies.end()) {
         Node& node = Layouts::Clone(original, Scroll().Content());
         node.SetAnchor({0, 1});

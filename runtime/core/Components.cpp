@@ -2,8 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/PerRun.h"
-#include "engine/scene/Layouts.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/StartScene.h"
 
 namespace keepsake {
 namespace {
@@ -17,7 +17,7 @@ PerRun<Registry> registry;
 
 void Restart() {
     Stage::Current().Root().DestroyChildren();
-    Stage::Current().Post([] { Layouts::Instantiate("Start", Stage::Current().Root()); });
+    Stage::Current().Post(&StartScene::Load);
 }
 
 }  // namespace

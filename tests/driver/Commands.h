@@ -11,10 +11,10 @@
 /// `driver`, adds members to `answer`, and throws to fail.
 ///
 ///     KEEPSAKE_COMMAND(wait) { driver.Wait(arguments.Last<double>()); }
-#define KEEPSAKE_COMMAND(name)                                                                                 \
-    static void name##Command(Driver&, Arguments&, Json&);                                                     \
-    [[maybe_unused]] static const bool name##IsRegistered = Commands::Register(#name, &name##Command);         \
-    static void name##Command([[maybe_unused]] Driver& driver, [[maybe_unused]] Arguments& arguments,          \
+#define KEEPSAKE_COMMAND(name)                                                                         \
+    static void name##Command(Driver&, Arguments&, Json&);                                             \
+    [[maybe_unused]] static const bool name##IsRegistered = Commands::Register(#name, &name##Command); \
+    static void name##Command([[maybe_unused]] Driver& driver, [[maybe_unused]] Arguments& arguments,  \
                               [[maybe_unused]] Json& answer)
 
 namespace keepsake {

@@ -10,6 +10,8 @@
 #include "engine/net/Network.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayoutError.h"
+#include "runtime/core/Components.h"
+#include "runtime/settings/SettingComponent.h"
 
 namespace keepsake {
 
@@ -50,6 +52,10 @@ void Driver::Launch() {
 
 Node& Driver::Root() const {
     return _run->GetStage().Root();
+}
+
+SettingComponent& Driver::Settings() const {
+    return Components::Get<SettingComponent>();
 }
 
 void Driver::Step(int frames) {

@@ -11,6 +11,7 @@
 
 namespace keepsake {
 
+class SettingComponent;
 class UIForm;
 
 /// The driver could not do what it was told.
@@ -57,6 +58,7 @@ public:
 
     const Path& Home() const { return _setup.options.home; }
     Node& Root() const;
+    SettingComponent& Settings() const;
 
     // Time.
 

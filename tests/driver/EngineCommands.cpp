@@ -72,7 +72,8 @@ KEEPSAKE_COMMAND(background) {
 KEEPSAKE_COMMAND(log) {
     arguments.End();
     Json& lines = answer["lines"] = Json::array();
-    for (const auto& [type, text] : driver.TakeLog()) lines.push_back({{"type", ToLower(EnumName(type))}, {"text", text}});
+    for (const auto& [type, text] : driver.TakeLog())
+        lines.push_back({{"type", ToLower(EnumName(type))}, {"text", text}});
 }
 
 KEEPSAKE_COMMAND(shot) {

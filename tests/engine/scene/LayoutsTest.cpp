@@ -1,8 +1,7 @@
-#include "engine/scene/Layouts.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/Binder.h"
+#include "engine/scene/Layouts.h"
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -103,7 +102,8 @@ TEST_F(LayoutsTest, PiecesTakeParametersStylesAndChildren) {
 TEST_F(LayoutsTest, RepeatsAreCentredAndBoundBeforeAnythingWakes) {
     ProbeView& view = Load(R"x(<ProbeView>
         <Button repeat="4" wrap="3" step="100 -50" pos="0 10" name="Day{n}" bind="_cells" click="OnPick({i})"/>
-    </ProbeView>)x").Get<ProbeView>();
+    </ProbeView>)x")
+                          .Get<ProbeView>();
 
     ASSERT_EQ(view.cellsAtCreation, 4u);
     EXPECT_EQ(view.cells[2]->Position(), Vec2(100, 35));

@@ -131,7 +131,8 @@ TEST_F(Controls, GroupsPlaceTheirShownChildren) {
     };
     for (const auto& [tag, attributes, size, first, last] : cases) {
         const Node& group = Load("<" + tag + " " + attributes + R"(><Node repeat="3" size="40 20"/>
-            <Node size="99" active="false"/><Node size="99" ignoreLayout="true"/></)" + tag + ">");
+            <Node size="99" active="false"/><Node size="99" ignoreLayout="true"/></)" +
+                                 tag + ">");
         EXPECT_EQ(group.Size(), size) << attributes;
         EXPECT_EQ(group.Child(0).WorldPosition(), first) << attributes;
         EXPECT_EQ(group.Child(2).WorldPosition(), last) << attributes;

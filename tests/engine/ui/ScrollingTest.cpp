@@ -97,7 +97,8 @@ TEST_F(Scrolling, AGridAsksOnlyForWhatComesIntoViewAndReusesItsNodes) {
 TEST_F(Scrolling, ItemsOfOtherLengthsAbutAndDoNotMakeTheViewJump) {
     auto& list = Load(R"(<RecyclingList size="400">
         <Node name="Short" size="100"/><Node name="Tall" size="100 150"/>
-    </RecyclingList>)").Get<RecyclingList>();
+    </RecyclingList>)")
+                     .Get<RecyclingList>();
     list.Init(50, {this, [&](int index) { list.NewItem(index % 2 ? "Tall" : "Short"); }});
     EXPECT_EQ(list.CornerInViewport(2).y, -250);
 

@@ -3,6 +3,8 @@
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "framework/platform/CorvaneConstant.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
+#include "framework/platform/PlatformDiagnostics.h"
+#include "runtime/core/Components.h"
 
 namespace keepsake {
 
@@ -16,9 +18,9 @@ void OutLogMessage(LogType type, const FormatArg& message, StackTrace stack) {
 
 bool CorvaneDebug::IsDeBug() {
     const auto& config = CorvaneGameEntryBase::CorvaneConfig;
-    if (!config || !CorvaneGameEntryBase::Platform) return false;
-    // TODO(PlatformComponentBase): if (CorvaneGameEntryBase::Platform->IsDebug()) return true; (after "ShowAllLog")
-    return config->CustomBool(CorvaneConstant::Config::ShowAllLog);
+    if (!config) return false;
+    auto* platform = Components::Find<PlatformDiagnostics>();
+    return platform && (config->CustomBool(CorvaneConstant::Config::ShowAllLog) || platform->IsDebug());
 }
 
 void CorvaneDebug::Log(const FormatArg& message, LogColor color, StackTrace stack) {

@@ -10,6 +10,8 @@
 #include "framework/foundation/CorvaneString.h"
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
+#include "framework/platform/PlatformDiagnostics.h"
+#include "runtime/core/Components.h"
 
 namespace keepsake {
 
@@ -43,10 +45,10 @@ public:
 
 private:
     static void Report(std::string_view text) {
-        if (!CorvaneGameEntryBase::Platform) return;
-        [[maybe_unused]] const auto [name, reason] = CorvaneString::GetMessageParts(text);
-        // TODO(PlatformComponentBase): CorvaneGameEntryBase::Platform->RecordCustomException(name, reason,
-        // NoStackTrace);
+        auto* platform = Components::Find<PlatformDiagnostics>();
+        if (!platform) return;
+        const auto [name, reason] = CorvaneString::GetMessageParts(text);
+        platform->RecordCustomException(name, reason, NoStackTrace);
     }
 
     void WriteLocally(std::string_view text) {

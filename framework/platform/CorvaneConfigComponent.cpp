@@ -5,6 +5,8 @@
 #include "engine/scene/Scripts.h"
 #include "framework/platform/CorvaneConstant.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
+#include "framework/platform/PlatformDiagnostics.h"
+#include "runtime/core/Components.h"
 #include "runtime/localization/LocalizationComponent.h"
 
 namespace keepsake {
@@ -103,9 +105,8 @@ bool CorvaneConfigComponent::IsLogLocalWriter() const {
 }
 
 bool CorvaneConfigComponent::IsShowNetLog() const {
-    if (!CorvaneGameEntryBase::CorvaneConfig || !CorvaneGameEntryBase::Platform) return false;
-    // TODO(PlatformComponentBase): if (CorvaneGameEntryBase::Platform->IsDebug()) return true;
-    return CustomBool(Keys::ShowNetLog);
+    auto* platform = Components::Find<PlatformDiagnostics>();
+    return CorvaneGameEntryBase::CorvaneConfig && platform && (platform->IsDebug() || CustomBool(Keys::ShowNetLog));
 }
 
 void CorvaneConfigComponent::LoadDictionary(std::string_view name) {

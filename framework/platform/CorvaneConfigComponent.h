@@ -59,7 +59,7 @@ public:
     bool IsGM() const;
     bool IsDebug() const;
     bool IsLogLocalWriter() const;
-    /// False until the platform's slot is filled.
+    /// False until the entry's slots are filled.
     bool IsShowNetLog() const;
 
     /// Replaces the texts with those of that dictionary, in the current language or in a new one. See

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/Parse.h"
+#include "framework/foundation/CorvaneDictionaryConvert.h"
+#include "framework/foundation/CorvaneListConvert.h"
+#include "framework/foundation/CorvaneMethodRegistry.h"
+#include "tests/support/TestStage.h"
+
+namespace keepsake {
+
+namespace {
+
+using Convert = CorvaneObjectConvert;
+using Maps = CorvaneDictionaryConvert;
+using Lists = CorvaneListConvert;
+
+const std::any Null;
+
+UntypedList List(std::initializer_list<std::any> items) {
+    return std::make_shared<std::vector<std::any>>(items);
+}
+
+UntypedMap Map(std::initializer_list<std::pair<std::string, std::any>> entries) {
+    return std::make_shared<OrderedMap<std::string, std::any>>(entries);
+}
+
+std::string Show(const std::any& value) {
+    std::vector<std::string> parts;
+    if (const UntypedMap map = Convert::toDictionary(value)) {
+        for (const auto& [key, item] : *map) parts.push_back(key + ":" + Show(item));
+        return "{" + Join(parts, " ") + "}";
+    }
+    if (const UntypedList list = Convert::toList(value)) {
+        for (const std::any& item : *list) parts.push_back(Show(item));
+        return "[" + Join(parts, " ") + "]";
+    }
+    return Convert::toString(value, "null");
+}
+
+TEST(ObjectConvert, OnlyNullGivesTheFallback) {
+    const std::pair<std::any, int> ints[] = {{Null, 7}, {2.5, 2},  {3.5f, 4},       {" 42 ", 42},
+                                             {true, 1}, {'A', 65}, {uint64_t{9}, 9}};
+    for (const auto& [value, expected] : ints) EXPECT_EQ(Convert::toInt(value, 7), expected);
+    EXPECT_THROW(Convert::toInt("4.2", 7), ParseError);
+    EXPECT_THROW(Convert::toInt(int64_t{1} << 40), std::range_error);
+    EXPECT_THROW(Convert::toLong(1e30), std::range_error);
+    EXPECT_THROW(Convert::toInt(List({})), std::bad_any_cast);
+    EXPECT_THROW(Convert::toFloat('A'), std::bad_any_cast);
+    EXPECT_THROW(Convert::toBool("1"), ParseError);
+    EXPECT_TRUE(Convert::toBool(0.5));
+    EXPECT_EQ(Convert::toDouble("1,000.5"), 1000.5);
+    EXPECT_EQ(Convert::toList(Map({}), List({1})), nullptr);
+}
+
+TEST(ObjectConvert, MergesToAnyDepthAndANullErasesNothing) {
+    struct Case {
+        std::any into, from;
+        std::string merged;
+    };
+    for (auto [into, from, merged] :
+         {Case{Map({{"a", 1}, {"b", Map({{"c", 2}})}}), Map({{"b", Map({{"d", 3}})}, {"e", 4}}),
+               "{a:1 b:{c:2 d:3} e:4}"},
+          Case{Map({{"a", 1}, {"b", Map({{"c", 2}})}}), Map({{"a", Null}, {"b", Map({{"c", Null}})}}), "{a:1 b:{c:2}}"},
+          Case{List({1, Null, 3}), List({Null, 5, Null, 7}), "[1 5 3 7]"}, Case{Map({{"a", 1}}), List({2}), "{a:1}"},
+          Case{1, "x", "x"}}) {
+        Convert::replaceValue(into, from);
+        EXPECT_EQ(Show(into), merged);
+    }
+}
+
+TEST(CollectionConvert, ReadsWhatIsThereAndFallsBackForWhatIsNot) {
+    const UntypedMap map = Map({{"level", "3"},
+                                {"none", Null},
+                                {"list", List({1, "2", Null})},
+                                {"rows", List({List({1}), 5})},
+                                {"ids", Map({{"1", 5}, {"01", 7}})}});
+    EXPECT_EQ(Maps::intValue(map, "level", 1), 3);
+    EXPECT_EQ(Maps::intValue(map, "none", 1), 1);
+    EXPECT_EQ(Maps::intValue(UntypedMap(), "level", 1), 1);
+    EXPECT_EQ(Maps::intValue(std::make_shared<OrderedMap<int, int>>(), 5, 1), 0);
+    EXPECT_EQ(Maps::intListValue(map, "list"), (std::vector{1, 2, 0}));
+    EXPECT_EQ(Maps::intListListValue(map, "rows"), (std::vector<std::vector<int>>{{1}, {}}));
+    EXPECT_EQ(Maps::intDictValue(map, "ids"), (OrderedMap<int, int>{{1, 7}}));
+    EXPECT_EQ(Show(Maps::filterBy(Maps::copy(map), map)), "{}");
+
+    EXPECT_EQ(Lists::intValue(List({1, 2}), 5), 0);
+    EXPECT_THROW(Lists::intValue(List({1, 2}), -1), std::out_of_range);
+    EXPECT_EQ(Show(Lists::addList(List({Map({{"a", 1}}), 7, Map({{"c", 3}})}), List({Map({{"a", 4}})}))),
+              "[{a:4} {c:3}]");
+}
+
+struct Door : Object {
+    void Open() { opened += 1; }
+    void OpenBy(int amount, const std::string&) { opened += amount; }
+
+    int opened = 0;
+};
+
+TEST(MethodRegistry, PicksTheOverloadByTheArgumentsTypes) {
+    TestStage run;
+    CorvaneMethodRegistry::Register("Open", &Door::Open);
+    CorvaneMethodRegistry::Register("Open", &Door::OpenBy);
+    Door door;
+    CorvaneMethodRegistry::invokeMethod(door, "Open", {10, std::string("why")});
+    CorvaneMethodRegistry::invokeMethod(door, "Open", {0.5});
+    CorvaneMethodRegistry::getDelegate(door, "Open")();
+    EXPECT_EQ(door.opened, 11);
+    EXPECT_ANY_THROW(CorvaneMethodRegistry::getMethodInfo(door, "Open"));
+}
+
+}  // namespace
+
+}  // namespace keepsake

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Folders.h"
+#include "framework/foundation/CorvaneDebug.h"
+#include "framework/foundation/CorvaneLogHelper.h"
+#include "framework/foundation/CorvaneTimer.h"
+#include "framework/platform/PlatformDiagnostics.h"
+#include "tests/framework/TestFramework.h"
+
+namespace keepsake {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct FakePlatform : Component, PlatformDiagnostics {
+    bool IsDebug() override { return debug; }
+    void RecordCustomException(std::string_view name, std::string_view reason, std::string_view) override {
+        reports.push_back(Format("{0}|{1}", name, reason));
+        if (reports.size() < 10) CorvaneDebug::LogE("reported");
+    }
+
+    bool debug = false;
+    std::vector<std::string> reports;
+};
+
+struct Logging : testing::Test, TestFramework {
+    bool WritesGatedLines() {
+        const size_t before = log.Lines().size();
+        CorvaneDebug::LogD("{0}", 1);
+        return log.Lines().size() > before;
+    }
+};
+
+TEST_F(Logging, TheGateNeedsAPlatformAndThenTheFlagOrADebugBuild) {
+    config.CustomDic["ShowAllLog"].Bool = true;
+    EXPECT_FALSE(WritesGatedLines());
+    auto& platform = Add<FakePlatform>();
+    EXPECT_TRUE(WritesGatedLines());
+    config.CustomDic["ShowAllLog"].Bool = false;
+    EXPECT_FALSE(WritesGatedLines());
+    EXPECT_NO_THROW(CorvaneDebug::LogW("{5} is never formatted", 1));
+    platform.debug = true;
+    EXPECT_TRUE(WritesGatedLines());
+}
+
+TEST_F(Logging, EachOverloadWritesTheLineItsCallerMeans) {
+    Add<FakePlatform>().debug = true;
+    CorvaneDebug::Log("tag", "message");
+    CorvaneDebug::Log("tinted", LogColor("FFCC00"));
+    CorvaneDebug::LogW("{braces}");
+    CorvaneDebug::LogE("{0} and {1}", 1, true);
+    CorvaneDebug::LogE("failed", StackTrace("here"));
+    CorvaneDebug::LogError("mild");
+
+    std::vector<std::string> lines;
+    for (const auto& [type, text] : log.Lines()) lines.push_back(Format("{0}{1}", type, text));
+    EXPECT_THAT(lines, ElementsAre("Log>> tag=message \n \n", "Log>> tinted \n \n", "Warning>> {braces} \n \n",
+                                   "Error>> 1 and True \n \n", "Error>> failed \n \nhere", "Log>> mild \n \n"));
+    log.TakeProblems();
+}
+
+TEST_F(Logging, AnErrorIsReportedOnceEvenWhenReportingLogsAnother) {
+    auto& platform = Add<FakePlatform>();
+    platform.debug = true;
+    CorvaneLogHelper::LogMessageReceived();
+    Log::Warning("Not: this");
+    CorvaneDebug::LogError("nor this");
+    Log::Write(LogType::Exception, "Overflow: at 12:30 ");
+    CorvaneDebug::Error("plain");
+
+    EXPECT_THAT(platform.reports, ElementsAre("Overflow|at 12:30", "Exception|>> plain \n \n"));
+    EXPECT_EQ(log.TakeProblems().size(), 4u);
+}
+
+TEST_F(Logging, TheLocalFileHasEveryLineAtOnce) {
+    config.CustomDic["LogLocalWriter"].Bool = true;
+    CorvaneLogHelper::LogMessageReceived();
+    Log::Info("one");
+    Log::Warning("two");
+
+    const Path file = std::filesystem::directory_iterator(Folders::Current().home / "storage")->path();
+    EXPECT_THAT(file.filename().string(), testing::StartsWith("Keepsake_Log_2025-03-"));
+    EXPECT_EQ(ReadFile(file), "one\n\ntwo\n\n");
+}
+
+TEST_F(Logging, TheEntryCanGoAfterTheComponentsThatTheHookReads) {
+    config.CustomDic["LogLocalWriter"].Bool = true;
+    auto& platform = Add<FakePlatform>();
+    auto& entry = Add<CorvaneGameEntryBase>();
+    CorvaneLogHelper::LogMessageReceived();
+    const auto timer = CorvaneTimer::Register(100, nullptr);
+    config.GetNode().Destroy();
+    platform.GetNode().Destroy();
+    Step();
+    entry.GetNode().Destroy();
+    Step();
+
+    EXPECT_THAT(log.Lines().back().text, HasSubstr("GameEntry OnDestroy"));
+    EXPECT_TRUE(timer->IsCancelled());
+    EXPECT_EQ(CorvaneTimer::Register(1, nullptr), nullptr);
+    Log::Error("late");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("late"));
+}
+
+}  // namespace
+
+}  // namespace keepsake

@@ -33,7 +33,7 @@ void BakeSkeletons(BakePlan& plan) {
     for (const std::string& file : plan.List("skeletons", ".json")) {
         const std::string source = plan.Read(file);
         try {
-            // TODO(Skeleton): const Skeleton accepted(source);
+            const Skeleton accepted(source);
             CheckSprites(ParseJson(source), file, source, plan);
         } catch (const JsonError& error) {
             plan.Report(file, 0, error.what());

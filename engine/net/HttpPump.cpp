@@ -28,6 +28,10 @@ HttpPump& HttpPump::Current() {
     return *pump;
 }
 
+void HttpPump::Add(HttpRequest& request) {
+    _requests.emplace_back(request);
+}
+
 void HttpPump::Pump() {
     std::erase_if(_requests, [](const Ref<HttpRequest>& request) { return !request || request->IsDone(); });
     if (_requests.empty()) return;

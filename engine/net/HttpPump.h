@@ -23,7 +23,7 @@ public:
 
     /// libcurl's multi handle.
     const std::shared_ptr<void>& Connections() const { return _connections; }
-    void Add(HttpRequest& request) { _requests.emplace_back(request); }
+    void Add(HttpRequest& request);
 
 private:
     void Pump();

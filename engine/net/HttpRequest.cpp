@@ -26,6 +26,7 @@ std::string HttpResponse::Header(std::string_view name) const {
 HttpRequest::HttpRequest(HttpOptions options, Callback<> done, Callback<int64_t> progress)
     : _done(std::move(done)),
       _progress(std::move(progress)),
+      _startFrame(Clock::Frame()),
       _timeout(options.timeout),
       _timeOfSignOfLife(Clock::RealTime()) {
     HttpPump& pump = HttpPump::Current();
@@ -36,6 +37,7 @@ HttpRequest::HttpRequest(HttpOptions options, Callback<> done, Callback<int64_t>
 HttpRequest::~HttpRequest() = default;
 
 void HttpRequest::Advance() {
+    if (Clock::Frame() == _startFrame) return;
     if (!Network::IsReachable()) return Finish({.error = HttpTransfer::Unreachable});
 
     int64_t length = _transfer->ReceivedLength();

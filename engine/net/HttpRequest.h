@@ -69,6 +69,7 @@ private:
     HttpResponse _response;
     Callback<> _done;
     Callback<int64_t> _progress;
+    int64_t _startFrame;
     double _timeout;
     int64_t _reportedLength = 0;
     int64_t _lengthAtSignOfLife = 0;

@@ -1,37 +1,34 @@
 #include "engine/net/Network.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/device/Device.h"
 
 namespace keepsake {
 
 namespace {
 
-struct Connection {
-    bool reachable = true;
-    std::string webHost;
-};
-PerRun<Connection> connection;
+PerRun<std::string> webHost;
 
 }  // namespace
 
 bool Network::IsReachable() {
-    return connection->reachable;
+    return Device::GetReachability() != Reachability::NotReachable;
 }
 
 void Network::SetReachable(bool reachable) {
-    connection->reachable = reachable;
+    Device::SetReachability(reachable ? Reachability::LocalNetwork : Reachability::NotReachable);
 }
 
 void Network::SetWebHost(std::string_view url) {
     while (url.ends_with('/')) url.remove_suffix(1);
-    connection->webHost = url;
+    *webHost = url;
 }
 
 std::string Network::Resolve(std::string_view url) {
     const std::string_view alias = HostAlias;
     const bool isAliased = url.starts_with(alias) && (url.size() == alias.size() || url[alias.size()] == '/');
     if (!isAliased) return std::string(url);
-    return connection->webHost.empty() ? "" : connection->webHost + std::string(url.substr(alias.size()));
+    return webHost->empty() ? "" : *webHost + std::string(url.substr(alias.size()));
 }
 
 }  // namespace keepsake

@@ -23,6 +23,10 @@ bool IsPngOrJpeg(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
 }
 
+void Append(void* to, void* bytes, int count) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+}
+
 }  // namespace
 
 Bitmap Bitmap::Filled(PixelSize size, Color color) {
@@ -73,12 +77,16 @@ Bitmap Bitmap::Cropped(PixelRect area) const {
 
 std::string Bitmap::ToPng() const {
     std::string png;
-    const auto append = [](void* to, void* bytes, int count) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
-    };
-    if (pixels.empty() || !stbi_write_png_to_func(append, &png, size.width, size.height, Channels, pixels.data(), 0))
+    if (pixels.empty() || !stbi_write_png_to_func(Append, &png, size.width, size.height, Channels, pixels.data(), 0))
         throw std::runtime_error("The picture cannot be written as PNG.");
     return png;
+}
+
+std::string Bitmap::ToJpeg(int quality) const {
+    std::string jpeg;
+    if (!stbi_write_jpg_to_func(Append, &jpeg, size.width, size.height, Channels, pixels.data(), quality))
+        throw std::runtime_error("The picture cannot be written as JPEG.");
+    return jpeg;
 }
 
 }  // namespace keepsake

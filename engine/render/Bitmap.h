@@ -44,6 +44,8 @@ struct Bitmap {
     /// The part of `area` that lies inside the picture.
     Bitmap Cropped(PixelRect area) const;
     std::string ToPng() const;
+    /// Alpha is dropped.
+    std::string ToJpeg(int quality = 95) const;
 };
 
 }  // namespace keepsake

@@ -142,7 +142,18 @@ void Texture::SetPixels(PixelRect area, const uint8_t* pixels) {
     Touch(area.y, area.y + area.height);
 }
 
+void Texture::SetPixelsOnDemand(PixelSize size, std::function<void(Texture&)> paint) {
+    Clear();
+    _size = size;
+    _paint = std::move(paint);
+}
+
+void Texture::PaintIfAsked() {
+    if (_paint) std::exchange(_paint, nullptr)(*this);
+}
+
 void Texture::Clear() {
+    _paint = nullptr;
     if (!_size) _size.emplace();
     _file.clear();
     _encoded.reset();
@@ -160,6 +171,7 @@ void Texture::Touch(int firstRow, int endRow) {
 }
 
 Bitmap Texture::ToBitmap() const {
+    const_cast<Texture*>(this)->PaintIfAsked();  // It is the same picture before and after.
     if (_pixels.empty()) return IsEncoded() ? DecodeFrom(_file, _encoded.get()).value_or(Bitmap{}) : Bitmap{};
     if (_format == Format::Yuv420) return FromYuv(Size(), _pixels.data());
     if (_format == Format::Coverage) return FromCoverage(Size(), _pixels);
@@ -167,6 +179,7 @@ Bitmap Texture::ToBitmap() const {
 }
 
 bool Texture::IsOpaque(const Rect& uv) {
+    PaintIfAsked();
     if (_format != Format::Rgba) return _format == Format::Yuv420 && !_pixels.empty();
     if (!_opacity) Decode();
     if (!_opacity) _opacity = _pixels.empty() ? OpacityMap() : OpacityMap(Size(), _pixels.data());
@@ -176,6 +189,7 @@ bool Texture::IsOpaque(const Rect& uv) {
 }
 
 void Texture::Decode() {
+    PaintIfAsked();
     if (IsEncoded() && _pixels.empty()) Accept(DecodeFrom(_file, _encoded.get()));
 }
 

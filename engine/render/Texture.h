@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
     void SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixels);
     /// Overwrites a part of an RGBA or coverage picture.
     void SetPixels(PixelRect area, const uint8_t* pixels);
+    /// Replaces the picture by one that is costly to make and may never be seen. If it is drawn or read, `paint` is
+    /// called first, once, to set the pixels.
+    void SetPixelsOnDemand(PixelSize size, std::function<void(Texture&)> paint);
     /// Draws nothing again.
     void Clear();
     /// Decodes or converts as needed; empty for a blank or corrupt picture and for one that was rendered into.
@@ -70,11 +74,13 @@ private:
     void Touch(int firstRow, int endRow);
     /// The pixels of an encoded picture are dropped once uploaded; this brings them back.
     void Decode();
+    void PaintIfAsked();
     void Accept(std::optional<Bitmap> decoded);
 
     std::string _name;
     Path _file;
     std::shared_ptr<const std::string> _encoded;
+    std::function<void(Texture&)> _paint;
     mutable std::optional<PixelSize> _size;
     Format _format = Format::Rgba;
     std::vector<uint8_t> _pixels;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/media/VideoClip.h"
+#include "engine/media/VideoFeed.h"
+
+namespace keepsake {
+
+/// The feed on virtual time. It only notes the moment in the texture, and decodes that frame if the texture is ever
+/// drawn: a run that draws nothing pays nothing, and one that does gets the same picture every time. It has no sound.
+class OnDemandFeed final : public VideoFeed {
+public:
+    explicit OnDemandFeed(VideoClipPtr clip);
+
+    bool IsReady() const override { return true; }
+    std::string Error() const override;
+    void Show(Texture& target, double seconds) override;
+
+private:
+    class Painter;
+
+    /// Shared with the texture, which keeps its last frame when the feed is gone.
+    std::shared_ptr<Painter> _painter;
+};
+
+}  // namespace keepsake

@@ -1,0 +1,34 @@
+#include "engine/media/PictureDecoder.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+}
+
+#include "engine/media/MediaError.h"
+
+namespace keepsake {
+
+namespace {
+
+constexpr int NoPadding = 1;
+
+}  // namespace
+
+PictureDecoder::PictureDecoder(const VideoClip& clip) : _reader(clip.Source()) {
+    _reader.Select(Mp4Reader::Track::Picture);
+}
+
+std::optional<VideoFrame> PictureDecoder::Next() {
+    const AVFrame* decoded = _reader.NextFrame();
+    if (!decoded) return std::nullopt;
+    const int byteCount = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, decoded->width, decoded->height, NoPadding);
+    if (decoded->format != AV_PIX_FMT_YUV420P || byteCount <= 0) throw MediaError("The clip is not 8-bit YUV 4:2:0.");
+
+    VideoFrame frame{_reader.TimeOf(*decoded), {decoded->width, decoded->height}, std::vector<uint8_t>(byteCount)};
+    av_image_copy_to_buffer(frame.pixels.data(), byteCount, decoded->data, decoded->linesize, AV_PIX_FMT_YUV420P,
+                            decoded->width, decoded->height, NoPadding);
+    return frame;
+}
+
+}  // namespace keepsake

@@ -11,7 +11,8 @@ namespace {
 TEST(Configuration, ComesFromTheSceneAndEachKeyCanBeOverridden) {
     TestStage run;
     Layouts::Define("Scene", R"(
-        <CorvaneConfigComponent CustomCorvaneResources="Keepsake" ShowAllLog="false" OnlineUrl="https://example.com/?a=b"
+        <CorvaneConfigComponent CustomCorvaneResources="Keepsake" ShowAllLog="false"
+                                OnlineUrl="https://example.com/?a=b"
                                 CustomDic="Lives=Int:3, Home=String:https://example.com/?c=d">
           <Node name="Overlay" bind="AdVideoViewNode"/>
         </CorvaneConfigComponent>)");

@@ -1,5 +1,6 @@
 #include "bake/package/PackageBaker.h"
 
+#include "bake/core/XmlSource.h"
 #include "bake/package/Release.h"
 #include "engine/core/Gzip.h"
 #include "runtime/resources/ResourcePack.h"
@@ -68,10 +69,22 @@ Product VersionFile(const Release& release, const Product& list, const Product& 
     });
 }
 
+// The game builds its addresses on the host from the start scene's version, and would find nothing under another.
+void CheckStartScene(const Release& release, BakePlan& plan) {
+    for (const std::string& file : plan.List("layouts", "/Start.xml")) {
+        const XmlSource scene(file, plan.Read(file));
+        for (const pugi::xpath_node& found : scene.Root().select_nodes("//*[@VersionName]")) {
+            if (found.node().attribute("VersionName").value() != release.version)
+                plan.Report(scene.ErrorAt(found.node(), "VersionName must be the release's, " + release.version));
+        }
+    }
+}
+
 }  // namespace
 
 void BakePackage(BakePlan& plan) {
     const Release release = Release::Read(plan);
+    CheckStartScene(release, plan);
     const std::string packaged = std::string("package/") + VersionList::PackageFolder + "/";
     const std::string hosted = "host/" + release.ResourceFolder() + "/";
 

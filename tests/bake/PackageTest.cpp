@@ -51,5 +51,12 @@ TEST(PackageBaker, RefusesAVersionThatIsNotThreeNumbers) {
     EXPECT_EQ(content.Run(BakePackage), "release.json: the version must be three numbers, as 1.0.0");
 }
 
+TEST(PackageBaker, RefusesAStartSceneOfAnotherVersion) {
+    ScratchContent content;
+    content.Write("release.json", R"({"version": "1.2.3", "resourceVersion": 1})");
+    content.Write("layouts/Start.xml", "<Node>\n<Config VersionName='1.2.4'/></Node>");
+    EXPECT_EQ(content.Run(BakePackage), "layouts/Start.xml:2: VersionName must be the release's, 1.2.3");
+}
+
 }  // namespace
 }  // namespace keepsake::bake

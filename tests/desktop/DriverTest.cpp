@@ -5,6 +5,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Scripts.h"
+#include "framework/platform/CorvaneConfigComponent.h"
+#include "framework/platform/CorvaneGameEntryBase.h"
 #include "game/data/rows/ShellRows.h"
 #include "runtime/core/Components.h"
 #include "runtime/settings/SettingComponent.h"
@@ -33,7 +35,8 @@ struct DriverTest : testing::Test {
 
     void LoadScene() {
         Layouts::Define("Probe", R"(<Node stretch="both">
-            <EventComponent/><SettingComponent/><DataTableComponent/><UIComponent stretch="both" groups="Default 0"/>
+            <EventComponent/><SettingComponent/><DataTableComponent/><CorvaneConfigComponent/>
+            <UIComponent stretch="both" groups="Default 0"/>
         </Node>)");
         Layouts::Define("Counting", R"(<CountingForm stretch="both">
             <Button name="Live" click="OnCount" literal="Count" size="200 80" pos="0 100"/>
@@ -43,6 +46,7 @@ struct DriverTest : testing::Test {
             <Label name="Long" literal="Far too much text for this" size="30 10" pos="0 -200"/>
         </CountingForm>)");
         Layouts::Instantiate("Probe", game.Root());
+        CorvaneGameEntryBase::CorvaneConfig = Components::Get<CorvaneConfigComponent>();
         Components::Get<DataTableComponent>().CreateTable<CorvaneUIFormInfo>().Parse(
             "\t7\tUI\t\tCounting\tDefault\tFalse\tFalse\n", TableEncoding::Text);
     }

@@ -10,16 +10,19 @@ namespace keepsake {
 GameRun::GameRun(Options options) : _options(std::move(options)), _home(_options.home) {
     Folders::Current() = {.package = ContentFolder() / "package", .home = _home.Get(), .gallery = _home.Gallery()};
     if (_options.size) Screen::SetSize(*_options.size);
+    Network::SetWebHost(_options.host.empty() ? _host.emplace(ContentFolder() / "host").Url() : _options.host);
 }
 
 Path GameRun::ContentFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
 }
 
-void GameRun::Start(const std::string& layout) {
-    // TODO(EmbeddedHost): with no --host, serve ContentFolder() / "host" and use its address.
-    if (!_options.host.empty()) Network::SetWebHost(_options.host);
+void GameRun::SetOnline(bool online) {
+    Network::SetReachable(online);
+    if (_host) _host->SetOnline(online);
+}
 
+void GameRun::Start(const std::string& layout) {
     StartScene::Choose(layout, _options.overrides);
     try {
         StartScene::Load();

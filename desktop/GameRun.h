@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/EmbeddedHost.h"
 #include "desktop/HomeFolder.h"
 #include "desktop/Options.h"
 #include "engine/scene/Stage.h"
@@ -18,6 +19,8 @@ public:
     static Path ContentFolder();
 
     Stage& GetStage() { return _stage; }
+    /// The device's reachability, and the embedded host.
+    void SetOnline(bool online);
 
     /// Builds the start scene. Throws `OptionError` for an override that it refuses, and `LayoutError` when it is
     /// missing or broken.
@@ -26,6 +29,8 @@ public:
 private:
     Options _options;
     HomeFolder _home;
+    /// Outlives the stage, whose transfers hold connections to it.
+    std::optional<EmbeddedHost> _host;
     Stage _stage;
 };
 

@@ -62,6 +62,7 @@ TEST_F(DriverTest, PlaysAFormThroughTheProtocol) {
     EXPECT_EQ(Commands::Run(game, "forms"), R"({"ok":true,"forms":[7]})");
     EXPECT_EQ(Run("get count")["value"], 2);
 
+    game.Wait(0.2);  // The button grows back.
     EXPECT_EQ(Run("nodes 7")["nodes"][0], ParseJson(R"json({"path":"Probe/UIComponent/Default/Counting(Clone)/Live",
         "x":360,"y":540,"w":200,"h":80,"text":"Count","action":"OnCount","tappable":true,"clipped":false})json"));
     EXPECT_FALSE(game.Get("Covered").tappable);

@@ -5,9 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "engine/device/Device.h"
 #include "engine/device/Input.h"
-#include "engine/net/Network.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayoutError.h"
 #include "runtime/core/Components.h"
@@ -42,6 +40,7 @@ void Driver::Launch() {
     _hasQuit = false;
     Clock::SetVirtualUtc(_setup.now);
     Random::Seed(_setup.seed);
+    _run->SetOnline(_online);
     if (_setup.scene.empty()) return;
     try {
         _run->Start(_setup.scene);
@@ -147,7 +146,8 @@ void Driver::Back() {
 }
 
 void Driver::SetNetwork(bool on) {
-    Network::SetReachable(on);
+    _online = on;
+    _run->SetOnline(on);
 }
 
 void Driver::SetBackground(bool on) {

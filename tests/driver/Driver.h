@@ -109,6 +109,7 @@ public:
 
     // The world around the game.
 
+    /// Lasts across restarts.
     void SetNetwork(bool on);
     void SetBackground(bool on);
     /// A clean quit. Looking still works afterwards, but no frame runs.
@@ -132,6 +133,7 @@ private:
     std::optional<TempFolder> _freshHome;
     LogCapture _log;
     std::unique_ptr<GameRun> _run;
+    bool _online = true;
     bool _hasQuit = false;
 };
 

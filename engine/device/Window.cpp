@@ -1,6 +1,7 @@
 #include "engine/device/Window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
@@ -26,6 +27,11 @@ constexpr std::chrono::milliseconds PausedPollInterval(100);
 
 [[noreturn]] void FailToOpen(const std::string& reason) {
     throw NoDisplayError("Cannot open a window (" + reason + "). README.md tells how to run without a display.");
+}
+
+// Asked before SDL is, whose search for a display prints complaints of its own.
+bool NamesADisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 // SDL falls back on these by itself, and would then run the game with nothing to see.
@@ -73,9 +79,10 @@ void Window::Open(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!NamesADisplay()) FailToOpen("there is no display");
     // From here on SDL turns SIGTERM and SIGINT into a quit event.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
-    if (HasOnlyAnUnseenDriver()) FailToOpen("there is no display");
+    if (HasOnlyAnUnseenDriver()) FailToOpen("the display does not answer");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

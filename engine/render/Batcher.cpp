@@ -63,11 +63,12 @@ bool IsOpaque(const DrawOrder::Entry& entry, const Mesh& mesh, const Affine& toP
            toPixels.yAxis.x == 0 && IsSolid(mesh, entry.graphic->MeshBounds());
 }
 
-bool IsMinified(const Texture& texture, std::span<const Vertex> run, const Affine& toPixels) {
-    if (!texture.IsEncoded()) return false;
+int MipmapLevel(const Texture& texture, std::span<const Vertex> run, const Affine& toPixels) {
+    if (!texture.IsEncoded()) return 0;
     const float texels = TriangleArea(run[0].uv, run[1].uv, run[2].uv) * static_cast<float>(texture.Size().Area());
     const float pixelsPerArea = 2 * TriangleArea(Vec2(0), toPixels.xAxis, toPixels.yAxis);
-    return texels > MinifiedArea * pixelsPerArea * TriangleArea(run[0].position, run[1].position, run[2].position);
+    const float limit = MinifiedArea * pixelsPerArea * TriangleArea(run[0].position, run[1].position, run[2].position);
+    return (texels > limit) + (texels > 4 * limit);
 }
 
 uint64_t VersionOf(const Batcher::State& state) {
@@ -159,7 +160,7 @@ void Batcher::AddPiece(const Visible& visible, std::span<const Vertex> vertices,
     if (vertices.empty()) return;
     if (state.material)
         if (const TexturePtr main = state.material->GetTexture(Material::MainTexture)) state.texture = main.get();
-    state.minified = state.texture && IsMinified(*state.texture, vertices, visible.toPixels);
+    state.mipmapLevel = state.texture ? MipmapLevel(*state.texture, vertices, visible.toPixels) : 0;
 
     const Rect shown = visible.bounds.Intersection(visible.scissor);
     const size_t batch = FindBatch(state, visible, shown);

@@ -36,8 +36,8 @@ public:
         Rect rounded;
         float radius = 0;
         bool opaque = false;
-        /// Shown so small that it needs mipmaps.
-        bool minified = false;
+        /// How often the texture is halved, when it is shown so small that it would sparkle.
+        int mipmapLevel = 0;
 
         bool operator==(const State&) const = default;
     };

@@ -41,6 +41,13 @@ Vec2 BorderSum(const Sprite& sprite) {
     return {sprite.border.left + sprite.border.right, sprite.border.top + sprite.border.bottom};
 }
 
+/// A sprite that is sliced along one axis only, such as a pill, is scaled whole to fit the other.
+float NaturalBorderScale(const Sprite& sprite, const Rect& rect) {
+    for (const int axis : {0, 1})
+        if (BorderSum(sprite)[axis] == 0) return rect.Size()[axis] / sprite.size[axis];
+    return 1;
+}
+
 void AddSliced(Mesh& mesh, const Sprite& sprite, const Rect& rect, float borderScale, Color color) {
     const Vec2 low(sprite.border.left, sprite.border.bottom), high(sprite.border.right, sprite.border.top);
     // Borders that do not fit shrink alike on both axes, so that corners keep their shape.
@@ -132,13 +139,15 @@ void Image::BuildMesh(Mesh& mesh) {
 
     mesh.Use(_sprite ? _sprite->texture : nullptr, _blend);
     switch (EffectiveType()) {
-        case ImageType::Sliced:
-            if (partial && !IsRing(_fill)) {
-                const Rect bar = SlicedBar(rect, _fill, _fillAmount, BorderSum(*_sprite) * _borderScale);
-                return AddSliced(mesh, *_sprite, bar, _borderScale, GetColor());
-            }
-            AddSliced(mesh, *_sprite, rect, _borderScale, GetColor());
-            break;
+        case ImageType::Sliced: {
+        const float scale = _borderScale * NaturalBorderScale(*_sprite, rect);
+        if (partial && !IsRing(_fill)) {
+            const Rect bar = SlicedBar(rect, _fill, _fillAmount, BorderSum(*_sprite) * scale);
+            return AddSliced(mesh, *_sprite, bar, scale, GetColor());
+        }
+        AddSliced(mesh, *_sprite, rect, scale, GetColor());
+        break;
+    }
         case ImageType::Tiled: AddTiled(mesh, *_sprite, rect, _borderScale, GetColor()); break;
         default:
             if (_sprite && _keepAspect) rect = WithAspect(rect, _sprite->size, GetNode().Pivot());

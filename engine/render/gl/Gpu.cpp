@@ -73,7 +73,7 @@ bool Gpu::Apply(const Batcher::Batch& batch, float pixelsPerUnit) {
     const Shader* shader = state.material ? &state.material->GetShader() : defaultShader;
     const bool rounded = state.radius > 0;
     GpuProgram& program = _programs.try_emplace({shader, rounded}, *shader, rounded).first->second;
-    if (!program.Use() || !CopyOf(state.texture ? *state.texture : *_white).Bind(state.minified)) return false;
+    if (!program.Use() || !CopyOf(state.texture ? *state.texture : *_white).Bind(state.mipmapLevel)) return false;
 
     glUniform2f(program.Location("uTargetSize"), _targetSize.width, _targetSize.height);
     if (rounded) {
@@ -106,7 +106,7 @@ void Gpu::SetParameters(GpuProgram& program, const Material& material) {
             const TexturePtr& texture = std::get<TexturePtr>(value);
             glUniform1i(location, ++unit);
             glActiveTexture(GL_TEXTURE0 + unit);
-            if (!texture || !CopyOf(*texture).Bind(false)) CopyOf(*_white).Bind(false);
+            if (!texture || !CopyOf(*texture).Bind()) CopyOf(*_white).Bind();
         }
     }
     glActiveTexture(GL_TEXTURE0);

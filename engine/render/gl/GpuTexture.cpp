@@ -36,14 +36,17 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &_handle);
 }
 
-bool GpuTexture::Bind(bool mipmapped) {
+bool GpuTexture::Bind(int mipmapLevel) {
     glBindTexture(GL_TEXTURE_2D, _handle);
     const TexturePtr source = _source.lock();
     if (source->Version() != _version) Upload(*source);
     if (_size.Area() == 0) return false;
-    if (mipmapped && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (_hasMipmaps)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (mipmapLevel > 0 && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (_hasMipmaps) {
+        // Left to itself, the filter would take the nearest level, which is often the blurrier one.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, mipmapLevel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapLevel > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    }
     return true;
 }
 

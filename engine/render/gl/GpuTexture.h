@@ -13,7 +13,7 @@ public:
 
     bool IsOrphan() const { return _source.expired(); }
     /// Binds it to the active unit, brought up to date. False when there is no picture.
-    bool Bind(bool mipmapped);
+    bool Bind(int mipmapLevel = 0);
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
     void BindAsTarget();
 

@@ -2,7 +2,6 @@
 
 #include "desktop/GameRun.h"
 #include "engine/device/Window.h"
-#include "engine/render/SpriteLibrary.h"
 
 int main(int argc, char** argv) {
     using namespace keepsake;
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
         }
         GameRun run(options);
         Window window(run.GetStage(), {.title = "Keepsake", .size = options.size});
-        SpriteLibrary::PreloadPages();
         run.Start();
         window.Run();
         return EXIT_SUCCESS;

@@ -140,14 +140,14 @@ void Image::BuildMesh(Mesh& mesh) {
     mesh.Use(_sprite ? _sprite->texture : nullptr, _blend);
     switch (EffectiveType()) {
         case ImageType::Sliced: {
-        const float scale = _borderScale * NaturalBorderScale(*_sprite, rect);
-        if (partial && !IsRing(_fill)) {
-            const Rect bar = SlicedBar(rect, _fill, _fillAmount, BorderSum(*_sprite) * scale);
-            return AddSliced(mesh, *_sprite, bar, scale, GetColor());
+            const float scale = _borderScale * NaturalBorderScale(*_sprite, rect);
+            if (partial && !IsRing(_fill)) {
+                const Rect bar = SlicedBar(rect, _fill, _fillAmount, BorderSum(*_sprite) * scale);
+                return AddSliced(mesh, *_sprite, bar, scale, GetColor());
+            }
+            AddSliced(mesh, *_sprite, rect, scale, GetColor());
+            break;
         }
-        AddSliced(mesh, *_sprite, rect, scale, GetColor());
-        break;
-    }
         case ImageType::Tiled: AddTiled(mesh, *_sprite, rect, _borderScale, GetColor()); break;
         default:
             if (_sprite && _keepAspect) rect = WithAspect(rect, _sprite->size, GetNode().Pivot());

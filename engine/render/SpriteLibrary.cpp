@@ -38,7 +38,6 @@ SpritePtr MakeSprite(const std::string& name, const IndexEntry& entry, const Tex
 }
 
 struct Library {
-    std::vector<TexturePtr> pages;
     std::map<std::string, SpritePtr, std::less<>> sprites;
 
     Library() {
@@ -54,6 +53,7 @@ struct Library {
 
     void Read(const Index& index) {
         if (index.scale <= 0) throw std::runtime_error("its scale is not positive");
+        std::vector<TexturePtr> pages;
         for (const std::string& page : index.pages)
             pages.push_back(Texture::FromFile(Folders::Current().Builtin() / page));
         for (const auto& [name, entry] : index.sprites)
@@ -96,10 +96,6 @@ std::shared_ptr<const SpriteAtlas> SpriteLibrary::FindAtlas(std::string_view fol
 
 void SpriteLibrary::Add(SpritePtr sprite) {
     library->sprites[sprite->name] = sprite;
-}
-
-void SpriteLibrary::PreloadPages() {
-    for (const TexturePtr& page : library->pages) page->Preload();
 }
 
 }  // namespace keepsake

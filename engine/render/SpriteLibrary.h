@@ -35,8 +35,6 @@ public:
 
     /// Adds or replaces a sprite for this run.
     static void Add(SpritePtr sprite);
-    /// See `Texture::Preload`.
-    static void PreloadPages();
 };
 
 }  // namespace keepsake

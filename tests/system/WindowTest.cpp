@@ -1,16 +1,14 @@
-#include "engine/device/Window.h"
-
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gmock/gmock.h>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/device/Window.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"

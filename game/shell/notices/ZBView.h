@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/shell/forms/VessikBaseUIForm.h"
+
+namespace keepsake {
+
+class Label;
+
+/// The lock screen. Remote configuration opens it to keep a player out, and only that closes it again.
+class ZBView final : public VessikBaseUIForm {
+public:
+    void Bind(Binder& layout) override;
+
+private:
+    void OnOpen(const std::any& userData) override;
+
+    void OnQuitClick();
+    void OnFeedbackClick();
+    void OnCopyIdClick();
+
+    Ref<Label> _txtUserId;
+};
+
+}  // namespace keepsake

@@ -113,7 +113,7 @@ void Gpu::SetParameters(GpuProgram& program, const Material& material) {
 }
 
 GpuTexture& Gpu::CopyOf(Texture& texture) {
-    return _textures.try_emplace(&texture, texture).first->second;
+    return _textures.try_emplace(&texture, texture, _yuvConverter).first->second;
 }
 
 Bitmap Gpu::ReadPixels() const {

@@ -7,6 +7,7 @@
 #include "engine/render/gl/GpuProgram.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/gl/YuvConverter.h"
 
 namespace keepsake {
 
@@ -31,6 +32,7 @@ private:
     GpuTexture& CopyOf(Texture& texture);
 
     std::optional<OffscreenContext> _context;
+    YuvConverter _yuvConverter;
     std::map<const Texture*, GpuTexture> _textures;
     std::map<std::pair<const Shader*, bool>, GpuProgram> _programs;
     TexturePtr _white;

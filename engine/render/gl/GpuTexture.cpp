@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/YuvConverter.h"
+
 namespace keepsake {
 
 namespace {
@@ -22,7 +24,7 @@ void Premultiply(std::span<uint8_t> rgba) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(Texture& source) : _source(source.weak_from_this()) {
+GpuTexture::GpuTexture(Texture& source, YuvConverter& converter) : _source(source.weak_from_this()), _converter(converter) {
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -78,6 +80,9 @@ void GpuTexture::Upload(Texture& source) {
         const bool whole = size != _size || !_coverage;
         const int first = whole ? 0 : firstChanged, end = whole ? size.height : endChanged;
         Store(size, true, first, end, source._pixels.data() + static_cast<size_t>(first) * size.width);
+    } else if (source._format == Texture::Format::Yuv420 && YuvConverter::IsWorthwhile()) {
+        Store(size, false, 0, size.height, nullptr);
+        _converter.Convert(source._pixels.data(), size, _handle);
     } else {
         Bitmap bitmap = source.IsEncoded() ? Bitmap{size, std::exchange(source._pixels, {})} : source.ToBitmap();
         if (source._format == Texture::Format::Rgba) Premultiply(bitmap.pixels);

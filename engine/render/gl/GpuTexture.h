@@ -4,10 +4,12 @@
 
 namespace keepsake {
 
+class YuvConverter;
+
 /// The copy of a `Texture` that lives in the graphics context, with premultiplied alpha.
 class GpuTexture {
 public:
-    explicit GpuTexture(Texture& source);
+    GpuTexture(Texture& source, YuvConverter& converter);
     GpuTexture(const GpuTexture&) = delete;
     ~GpuTexture();
 
@@ -22,6 +24,7 @@ private:
     void Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows);
 
     std::weak_ptr<Texture> _source;
+    YuvConverter& _converter;
     unsigned _handle = 0, _framebuffer = 0;
     uint64_t _version = 0;
     /// Empty while there is no picture.

@@ -30,6 +30,7 @@ HttpPump& HttpPump::Current() {
 
 void HttpPump::Add(HttpRequest& request) {
     _requests.emplace_back(request);
+    if (Clock::IsVirtual()) _newRequests.emplace_back(request);
 }
 
 void HttpPump::Pump() {
@@ -37,20 +38,21 @@ void HttpPump::Pump() {
     if (_requests.empty()) return;
 
     HttpTransfer::MoveAll(_connections.get());
-    while (Clock::IsVirtual() && IsAnyWorthWaitingFor()) {
-        curl_multi_poll(_connections.get(), nullptr, 0, PollMilliseconds, nullptr);
-        HttpTransfer::MoveAll(_connections.get());
-    }
+    for (const Ref<HttpRequest>& request : std::exchange(_newRequests, {}))
+        if (request) WaitFor(*request->_transfer);
     // A copy, because callbacks make and destroy requests.
     for (const Ref<HttpRequest>& request : std::vector(_requests))
         if (request) Guarded([&] { request->Advance(); });
 }
 
-bool HttpPump::IsAnyWorthWaitingFor() const {
-    return std::ranges::any_of(_requests, [this](const Ref<HttpRequest>& request) {
-        const HttpTransfer& transfer = *request->_transfer;
-        return !transfer.HasEnded() && HttpTransfer::WallClock::now() - transfer.LastActive() < _patience;
-    });
+void HttpPump::WaitFor(const HttpTransfer& transfer) {
+    const auto now = std::chrono::steady_clock::now;
+    for (auto lastHeard = now(); !transfer.HasEnded() && now() - lastHeard < _patience;) {
+        const int64_t length = transfer.ReceivedLength();
+        curl_multi_poll(_connections.get(), nullptr, 0, PollMilliseconds, nullptr);
+        HttpTransfer::MoveAll(_connections.get());
+        if (transfer.ReceivedLength() != length) lastHeard = now();
+    }
 }
 
 }  // namespace keepsake

@@ -9,6 +9,7 @@
 namespace keepsake {
 
 class HttpRequest;
+class HttpTransfer;
 
 /// Moves every `HttpRequest` of the run on, once a frame, and tells them in the order they were made.
 class HttpPump final : public Object {
@@ -27,10 +28,12 @@ public:
 
 private:
     void Pump();
-    bool IsAnyWorthWaitingFor() const;
+    void WaitFor(const HttpTransfer& transfer);
 
     std::shared_ptr<void> _connections;
     std::vector<Ref<HttpRequest>> _requests;
+    /// Those that have not been waited for yet.
+    std::vector<Ref<HttpRequest>> _newRequests;
     std::chrono::milliseconds _patience{3000};
 };
 

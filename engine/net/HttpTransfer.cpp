@@ -83,7 +83,6 @@ size_t HttpTransfer::OnBody(char* bytes, size_t size, size_t count, void* transf
     self._isOversized = self.ReceivedLength() + static_cast<int64_t>(length) > self._options.maxLength;
     if (self._isOversized) return CURL_WRITEFUNC_ERROR;
     self._response.body.append(bytes, length);
-    self._lastActive = WallClock::now();
     return length;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <memory>
 
 #include <curl/curl.h>
@@ -13,8 +12,6 @@ namespace keepsake {
 /// The libcurl side of one `HttpRequest`. It knows nothing of frames; `HttpPump` moves it on.
 class HttpTransfer {
 public:
-    using WallClock = std::chrono::steady_clock;
-
     static constexpr const char* Unreachable = "The network is unreachable.";
 
     HttpTransfer(std::shared_ptr<CURLM> connections, HttpOptions options);
@@ -27,8 +24,6 @@ public:
 
     bool HasEnded() const { return _ended; }
     int64_t ReceivedLength() const { return std::ssize(_response.body); }
-    /// When it started, or last got some of the body.
-    WallClock::time_point LastActive() const { return _lastActive; }
     HttpResponse TakeResponse() { return std::move(_response); }
 
 private:
@@ -43,7 +38,6 @@ private:
     CURL* _handle = nullptr;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     HttpResponse _response;
-    WallClock::time_point _lastActive = WallClock::now();
     bool _isOversized = false;
     bool _ended = false;
 };

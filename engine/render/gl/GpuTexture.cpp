@@ -24,7 +24,8 @@ void Premultiply(std::span<uint8_t> rgba) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(Texture& source, YuvConverter& converter) : _source(source.weak_from_this()), _converter(converter) {
+GpuTexture::GpuTexture(Texture& source, YuvConverter& converter)
+    : _source(source.weak_from_this()), _converter(converter) {
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -1,10 +1,9 @@
-#include "engine/render/gl/YuvConverter.h"
-
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/gl/YuvConverter.h"
 #include "tests/support/TestStage.h"
 
 namespace keepsake {

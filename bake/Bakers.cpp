@@ -7,6 +7,7 @@
 #include "bake/package/PackageBaker.h"
 #include "bake/sound/SoundBaker.h"
 #include "bake/sprites/SpriteBaker.h"
+#include "bake/stories/StoryBaker.h"
 #include "bake/tables/TableBaker.h"
 #include "bake/texts/TextBaker.h"
 
@@ -15,16 +16,9 @@ namespace keepsake::bake {
 void RunBakers(BakePlan& plan) {
     // A baker comes after those whose names and assets it checks its own against.
     const std::vector<void (*)(BakePlan&)> bakers = {
-        BakeFonts,
-        BakeTexts,
-        BakeSprites,
-        BakeSkeletons,
-        BakeLayouts,
-        // TODO(BakeStories): BakeStories,
+        BakeFonts,   BakeTexts,  BakeSprites, BakeSkeletons, BakeLayouts, BakeStories,
 
-        BakeSounds,
-        BakeLevels,
-        BakeTables,
+        BakeSounds,  BakeLevels, BakeTables,
 
         BakePackage,
     };

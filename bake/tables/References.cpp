@@ -18,7 +18,7 @@ void RequireAsset(const BakePlan& plan, const SourceLine& line, const std::strin
     line.Require(plan.HasAsset(path), "there is no asset " + path);
 }
 
-[[maybe_unused]] void CheckStoryMedia(const TableSources& tables, const BakePlan& plan) {
+void CheckStoryMedia(const TableSources& tables, const BakePlan& plan) {
     std::set<int> subtitled;
     for (const auto& cue : tables.Get<CorvaneStoryVideoSubtitleInfo>()) {
         RequireName(plan, cue, NameKind::Text, cue.LocalizationKey);
@@ -73,7 +73,7 @@ void CheckSoundFiles(const TableSources& tables, const BakePlan& plan) {
 
 void CheckReferences(const TableSources& tables) {
     const BakePlan& plan = tables.Plan();
-    // TODO(BakeStories): CheckStoryMedia(tables, plan);
+    CheckStoryMedia(tables, plan);
     CheckGiftArt(tables, plan);
     CheckShopWords(tables, plan);
     CheckSoundFiles(tables, plan);

@@ -98,6 +98,7 @@ inline constexpr char GirlsGradeFinishKey[] = "GirlsGradeFinishKey{0}_{1}_{2}"; 
 inline constexpr char GirlsGradePictureKey[] = "GirlsGradePictureKey{0}_{1}_{2}";  // By girl, story, grade.
 inline constexpr char GirlsPictureListKey[] = "GirlsPictureListKey{0}";            // By girl.
 inline constexpr char GirlsLastPictureIDKey[] = "GirlsLastPictureIDKey";
+inline constexpr char GirlsGrantedKey[] = "GirlsGrantedKey{0}";                            // By girl.
 inline constexpr char GirlsStoryOpeningPlayedKey[] = "GirlsStoryOpeningPlayedKey{0}_{1}";  // By girl, story.
 
 // Chained pack.

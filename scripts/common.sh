@@ -26,5 +26,5 @@ build() {
     local preset=$1
     shift
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build "build/$preset" --target "$@"
+    cmake --build "build/$preset" --target "$@" -- -k 10
 }

@@ -24,7 +24,7 @@ constexpr int DaysInWeek = 7;
 
 KEEPSAKE_SCRIPT(TimeComponent);
 
-TimeComponent::TimeComponent() : _timeServerUrl(std::string(Network::HostAlias) + TimeFilePath) {}
+TimeComponent::TimeComponent() : _timeServerUrl(std::string(Network::HostAlias).append(TimeFilePath)) {}
 
 void TimeComponent::Bind(Binder& layout) {
     layout.Value("timeServerUrl", _timeServerUrl);

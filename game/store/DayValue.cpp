@@ -1,0 +1,38 @@
+#include "game/store/DayValue.h"
+
+#include "engine/core/Parse.h"
+#include "framework/foundation/CorvaneDebug.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/time/TimeComponent.h"
+#include "runtime/settings/SettingComponent.h"
+
+namespace keepsake {
+namespace {
+
+constexpr std::string_view Separator = ">&";
+
+}  // namespace
+
+std::string DayValue::Today() {
+    return ToString(GameEntry::Time->CurrentTime(), "yyyy-MM-dd");
+}
+
+std::optional<int> DayValue::Read(std::string_view key) {
+    const std::string stored = GameEntry::Setting->GetString(key);
+    if (stored.empty()) return std::nullopt;
+
+    const size_t split = stored.find(Separator);
+    const auto value =
+        split == std::string::npos ? std::nullopt : TryParse<int>(stored.substr(split + Separator.size()));
+    if (!value) {
+        CorvaneDebug::LogWarning0(Format("The setting {0} is damaged and is ignored: {1}", key, stored));
+        return std::nullopt;
+    }
+    return stored.substr(0, split) == Today() ? value : std::nullopt;
+}
+
+void DayValue::Write(std::string_view key, int value) {
+    GameEntry::Setting->SetString(key, Format("{0}{1}{2}", Today(), Separator, value));
+}
+
+}  // namespace keepsake

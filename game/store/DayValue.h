@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace keepsake {
+
+/// A number in the settings that holds for one day of the game's clock, and so never needs resetting. It is stored with
+/// its day, as in "2026-03-01>&12".
+class DayValue {
+public:
+    /// "yyyy-MM-dd".
+    static std::string Today();
+    /// None when nothing was stored today. A damaged value is logged and counts as absent.
+    static std::optional<int> Read(std::string_view key);
+    static void Write(std::string_view key, int value);
+};
+
+}  // namespace keepsake

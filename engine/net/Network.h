@@ -16,6 +16,9 @@ public:
     static bool IsReachable();
     static void SetReachable(bool reachable);
 
+    /// Whether it is http or https: the only kinds that are ever requested.
+    static bool IsWebAddress(std::string_view url);
+
     /// Such as "http://127.0.0.1:8080".
     static void SetWebHost(std::string_view url);
     /// The address with the alias replaced; empty when it needs a host and this run has none.

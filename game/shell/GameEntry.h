@@ -9,7 +9,6 @@ class AdComponent;
 class AlbumComponent;
 class CommercialPackComponent;
 class CorvaneBuiltinDataComponent;
-class CorvaneBuiltinDataComponentGame;
 class CouponComponent;
 class CurrencyComponent;
 class DailyPackComponent;
@@ -44,7 +43,6 @@ public:
     /// The same object as in the base's slot.
     static inline Ref<PlatformComponent> Platform;
     static inline Ref<CorvaneBuiltinDataComponent> BuiltinData;
-    static inline Ref<CorvaneBuiltinDataComponentGame> BuiltinDataGame;
     static inline Ref<DurezAnalytics> Analytics;
     static inline Ref<GamingComponent> Gaming;
     static inline Ref<CurrencyComponent> Currency;
@@ -74,6 +72,19 @@ public:
     static inline Ref<CouponComponent> Coupon;
     static inline Ref<IAPComponent> IAP;
     static inline Ref<MonthlyCardComponent> MonthlyCard;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void FillFrameworkSlots();
+    void FillGameSlots();
+
+    /// In real seconds since the start.
+    double _singularNextRetry = 0;
+    bool _singularPaused = false;
 };
 
 }  // namespace keepsake

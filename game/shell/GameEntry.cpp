@@ -1,0 +1,144 @@
+#include "game/shell/GameEntry.h"
+
+#include "engine/core/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/media/Audio.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scripts.h"
+#include "framework/foundation/CorvaneDictionaryData.h"
+#include "framework/foundation/CorvaneLogHelper.h"
+#include "framework/foundation/CorvaneTimeUtils.h"
+#include "framework/platform/CorvaneConfigComponent.h"
+#include "framework/platform/CorvaneConstant.h"
+#include "game/shell/CorvaneBuiltinDataComponent.h"
+#include "game/shell/time/TimeComponent.h"
+#include "runtime/core/BaseComponent.h"
+#include "runtime/core/Components.h"
+#include "runtime/core/DataNodeComponent.h"
+#include "runtime/core/DebuggerComponent.h"
+#include "runtime/core/ReservedComponents.h"
+#include "runtime/entities/EntityComponent.h"
+#include "runtime/events/EventComponent.h"
+#include "runtime/localization/LocalizationComponent.h"
+#include "runtime/procedures/ProcedureComponent.h"
+#include "runtime/resources/ResourceComponent.h"
+#include "runtime/scenes/SceneComponent.h"
+#include "runtime/settings/SettingComponent.h"
+#include "runtime/sound/SoundComponent.h"
+#include "runtime/tables/DataTableComponent.h"
+#include "runtime/ui/UIComponent.h"
+#include "runtime/web/DownloadComponent.h"
+#include "runtime/web/WebRequestComponent.h"
+
+namespace keepsake {
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr double SingularRetrySeconds = 5;
+
+template <class... Kinds>
+void Fill(Ref<Kinds>&... slots) {
+    ((slots = Components::Find<Kinds>()), ...);
+}
+
+}  // namespace
+
+KEEPSAKE_SCRIPT(GameEntry);
+
+void GameEntry::Start() {
+    FillFrameworkSlots();
+    FillGameSlots();
+    CorvaneLogHelper::LogMessageReceived();
+    Device::SetTargetFrameRate(FramesPerSecond);
+}
+
+void GameEntry::FillFrameworkSlots() {
+    Fill(Base, DataNode, DataTable, Debugger, Download, Entity, Event, Fsm, Localization, Network, ObjectPool, Procedure, Resource, Scene, Setting, Sound, UI, WebRequest, Config);
+    Fill(CorvaneConfig, BuiltinData);
+
+    // TODO(PlatformComponent): Fill(Platform, CorvaneGameEntryBase::Platform);
+
+    MainCamera = GetNode();
+    UICamera = GetNode().FindChild("Builtin/UI/UICamera");
+    CanvasScaler = GetNode().FindChild("Builtin/UI/UI Form Instances");
+}
+
+void GameEntry::FillGameSlots() {
+    // TODO(DurezAnalytics): Analytics = DurezAnalytics::Create();
+
+    // TODO(GamingComponent): Fill(Gaming);
+
+    // TODO(CurrencyComponent): Fill(Currency);
+
+    // TODO(ShopComponent): Fill(Shop);
+
+    // TODO(RewardComponent): Fill(Reward);
+
+    // TODO(AdComponent): Fill(Ad);
+
+    // TODO(AdBenefitComponent): Fill(AdBenefit);
+
+    // TODO(LevelComponent): Fill(Level);
+
+    // TODO(AlbumComponent): Fill(Album);
+
+    // TODO(PropItemComponent): Fill(PropItem);
+
+    // TODO(GuideComponent): Fill(Guide);
+
+    // TODO(PictureComponent): Fill(Picture);
+
+    // TODO(ResponseKeyComponent): Fill(ResponseKey);
+
+    // TODO(HomeComponent): Fill(Home);
+
+    // TODO(SigninComponent): Fill(Signin);
+
+    // TODO(GiftComponent): Fill(Gift);
+
+    // TODO(ReserveGoldCompent): Fill(ReserveGold);
+
+    // TODO(ExpComponent): Fill(Exp);
+
+    // TODO(GirlsComponent): Fill(Girls);
+
+    // TODO(PrizeComponent): Fill(Prize);
+
+    Fill(Time);
+
+    // TODO(LinkPackComponent): Fill(LinkPack);
+
+    // TODO(DailyPackComponent): Fill(DailyPack);
+
+    // TODO(FailLimitPackComponent): Fill(FailLimitPack);
+
+    // TODO(CommercialPackComponent): Fill(CommercialPack);
+
+    // TODO(LimitPackComponent): Fill(LimitPack);
+
+    // TODO(CouponComponent): Fill(Coupon);
+
+    // TODO(IAPComponent): Fill(IAP);
+
+    // TODO(MonthlyCardComponent): Fill(MonthlyCard);
+}
+
+// Attribution events that the phone side has not accepted yet are offered again.
+void GameEntry::Update() {
+    if (_singularPaused || !Analytics || Clock::RealTime() < _singularNextRetry) return;
+    _singularNextRetry = Clock::RealTime() + SingularRetrySeconds;
+    // TODO(DurezAnalytics): Analytics->FlushSingularEvents();
+}
+
+void GameEntry::OnApplicationPause(bool paused) {
+    _singularPaused = paused;
+    Audio::Current().SetPaused(paused);
+}
+
+void GameEntry::OnApplicationQuit() {
+    if (!CorvaneDictionaryData::Exists()) return;
+    CorvaneDictionaryData::Instance().SetValue(CorvaneConstant::Player::OffLineData, CorvaneTimeUtils::CurrentTime(true));
+}
+
+}  // namespace keepsake

@@ -1,0 +1,107 @@
+#include "game/shell/procedures/ProcedureLaunch.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scripts.h"
+#include "framework/foundation/CorvaneDebug.h"
+#include "game/data/Constant.h"
+#include "game/data/constants/Languages.h"
+#include "game/data/constants/SettingKeys.h"
+#include "game/shell/CorvaneBuiltinDataComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/procedures/ProcedureSplash.h"
+#include "runtime/core/BaseComponent.h"
+#include "runtime/localization/LocalizationComponent.h"
+#include "runtime/resources/ResourceComponent.h"
+#include "runtime/settings/SettingComponent.h"
+
+namespace keepsake {
+
+namespace {
+
+namespace Keys = Constant::Setting;
+
+bool IsOffered(Language language) {
+    return std::ranges::count(Constant::Languages::LanguagesList, language) > 0;
+}
+
+// The device's language is not stored, so the game follows the device until the player picks one.
+Language ChooseLanguage() {
+    const BaseComponent& base = *GameEntry::Base;
+    if (base.EditorResourceMode() && base.EditorLanguage() != Language::Unspecified)
+        return Constant::Languages::NormalizeLanguage(base.EditorLanguage());
+
+    const std::string stored = GameEntry::Setting->GetString(Keys::Language);
+    if (stored.empty()) {
+        const Language device = GameEntry::Localization->SystemLanguage();
+        return IsOffered(device) ? device : Language::English;
+    }
+    const Language chosen = EnumFromName<Language>(stored).value_or(Language::English);
+    if (IsOffered(chosen)) return chosen;
+    Constant::Languages::SaveLanguage(Language::English);
+    GameEntry::Setting->Save();
+    return Language::English;
+}
+
+const char* VariantOf(Language language) {
+    switch (language) {
+        case Language::English: return "en-us";
+        case Language::ChineseTraditional: return "zh-tw";
+        case Language::Korean: return "ko-kr";
+        default: return "zh-cn";
+    }
+}
+
+void InitCurrentVariant() {
+    if (GameEntry::Base->EditorResourceMode()) return;
+    GameEntry::Resource->SetCurrentVariant(VariantOf(GameEntry::Localization->CurrentLanguage()));
+    CorvaneDebug::Log("Init current variant complete.");
+}
+
+void InitSoundSettings() {
+    // TODO(SoundExtension): apply the stored mutes and volumes.
+    CorvaneDebug::Log("Init sound settings complete.");
+}
+
+void InitUser() {
+    SettingComponent& settings = *GameEntry::Setting;
+    *Constant::IsFirstGame = settings.GetBool(Keys::NewUserKey, true);
+    settings.SetBool(Keys::NewUserKey, false);
+
+    if (settings.GetString(Keys::UserUIDKey).empty()) settings.SetString(Keys::UserUIDKey, Random::Uuid());
+    const std::string uid = settings.GetString(Keys::UserUIDKey);
+    // TODO(DurezAnalytics): GameEntry::Analytics->DynamicCommonProperties("UID", uid, false);
+    CorvaneDebug::Log("uid" + uid);
+}
+
+void InitSdk() {
+    // TODO(PlatformComponent): GameEntry::Platform->SetAdBlockingStatus(GameEntry::Setting->GetBool(Keys::IsNoAD));
+    // TODO(PlatformComponent): GameEntry::Platform->InitSdk(0);
+}
+
+void ReportFirstStart() {
+    if (GameEntry::Setting->GetBool(Keys::FirstStartTime)) return;
+    GameEntry::Setting->SetBool(Keys::FirstStartTime, true);
+    // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuUserSetOnce(FIRST_START_TIME, Clock::Now().ToString());
+}
+
+}  // namespace
+
+KEEPSAKE_SCRIPT(ProcedureLaunch);
+
+void ProcedureLaunch::OnEnter() {
+    GameEntry::BuiltinData->InitBuildInfo();
+    GameEntry::Localization->SetLanguage(ChooseLanguage());
+    InitCurrentVariant();
+    CorvaneDebug::Log("Init quality settings complete.");
+    InitSoundSettings();
+    InitUser();
+    InitSdk();
+    ReportFirstStart();
+}
+
+void ProcedureLaunch::OnUpdate() {
+    ChangeState<ProcedureSplash>();
+}
+
+}  // namespace keepsake

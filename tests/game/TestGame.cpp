@@ -1,0 +1,61 @@
+#include "tests/game/TestGame.h"
+
+#include "game/data/constants/SettingKeys.h"
+#include "game/shell/loading/LoadingView.h"
+#include "game/shell/procedures/ProcedureMain.h"
+
+namespace keepsake {
+
+namespace {
+
+DriverSetup DriverSetupFor(const GameSetup& setup) {
+    return {.options = {.host = setup.host, .overrides = setup.overrides}, .seed = setup.seed, .now = setup.now};
+}
+
+/// What the first run leaves behind, so that nothing is in a returning player's way.
+std::vector<GameSetup::Setting> ReturningPlayerSettings() {
+    return {
+        {Constant::Setting::NewUserKey, false},
+        {Constant::Setting::IsFirstGameKey, false},
+        {Constant::Setting::FirstStartTime, true},
+    };
+}
+
+struct Storer {
+    SettingComponent& settings;
+    const std::string& key;
+
+    void operator()(bool value) const { settings.SetBool(key, value); }
+    void operator()(int value) const { settings.SetInt(key, value); }
+    void operator()(int64_t value) const { settings.SetLong(key, value); }
+    void operator()(float value) const { settings.SetFloat(key, value); }
+    void operator()(const std::string& value) const { settings.SetString(key, value); }
+};
+
+void Store(SettingComponent& settings, const std::vector<GameSetup::Setting>& values) {
+    for (const auto& [key, value] : values) std::visit(Storer{settings, key}, value);
+}
+
+}  // namespace
+
+TestGame::TestGame(const GameSetup& setup) : TestDriver(DriverSetupFor(setup)) {
+    if (setup.player == Player::Returning) Store(Settings(), ReturningPlayerSettings());
+    Store(Settings(), setup.settings);
+    if (setup.start) AwaitStart();
+}
+
+bool TestGame::IsInMainProcedure() const {
+    return GameEntry::Procedure && dynamic_cast<ProcedureMain*>(GameEntry::Procedure->CurrentProcedure());
+}
+
+void TestGame::AwaitStart() {
+    Until([this] { return IsInMainProcedure(); }, "the main procedure");
+    Until([] { return !LoadingView::IsLoadingViewActive(); }, "the loading screen to close");
+}
+
+void TestGame::Restart(Ending ending, double secondsAway) {
+    Relaunch(ending, secondsAway);
+    AwaitStart();
+}
+
+}  // namespace keepsake

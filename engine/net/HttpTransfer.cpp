@@ -12,11 +12,6 @@ constexpr const char* AllowedProtocols = "http,https";
 constexpr long MaxRedirects = 5;
 constexpr std::string_view LoopbackPrefix = "http://127.0.0.1:";
 
-bool IsWebAddress(std::string_view url) {
-    const std::string lower = ToLower(url);
-    return (lower.starts_with("http://") || lower.starts_with("https://")) && !Contains(url, {"\0", 1});
-}
-
 bool IsSuccess(long status) {
     return status >= 200 && status < 300;
 }
@@ -26,7 +21,7 @@ bool IsSuccess(long status) {
 HttpTransfer::HttpTransfer(std::shared_ptr<CURLM> connections, HttpOptions options)
     : _connections(std::move(connections)), _options(std::move(options)) {
     const std::string url = Network::Resolve(_options.url);
-    if (!IsWebAddress(_options.url))
+    if (!Network::IsWebAddress(_options.url))
         Fail(Format("'{0}' is not an http or https address.", _options.url));
     else if (!Network::IsReachable() || url.empty())
         Fail(Unreachable);

@@ -1,6 +1,7 @@
 #include "engine/net/Network.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 
 namespace keepsake {
@@ -17,6 +18,11 @@ bool Network::IsReachable() {
 
 void Network::SetReachable(bool reachable) {
     Device::SetReachability(reachable ? Reachability::LocalNetwork : Reachability::NotReachable);
+}
+
+bool Network::IsWebAddress(std::string_view url) {
+    const std::string lower = ToLower(url);
+    return (lower.starts_with("http://") || lower.starts_with("https://")) && !Contains(url, {"\0", 1});
 }
 
 void Network::SetWebHost(std::string_view url) {

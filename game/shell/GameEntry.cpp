@@ -54,7 +54,8 @@ void GameEntry::Start() {
 }
 
 void GameEntry::FillFrameworkSlots() {
-    Fill(Base, DataNode, DataTable, Debugger, Download, Entity, Event, Fsm, Localization, Network, ObjectPool, Procedure, Resource, Scene, Setting, Sound, UI, WebRequest, Config);
+    Fill(Base, DataNode, DataTable, Debugger, Download, Entity, Event, Fsm, Localization, Network, ObjectPool,
+         Procedure, Resource, Scene, Setting, Sound, UI, WebRequest, Config);
     Fill(CorvaneConfig, BuiltinData);
 
     // TODO(PlatformComponent): Fill(Platform, CorvaneGameEntryBase::Platform);
@@ -138,7 +139,8 @@ void GameEntry::OnApplicationPause(bool paused) {
 
 void GameEntry::OnApplicationQuit() {
     if (!CorvaneDictionaryData::Exists()) return;
-    CorvaneDictionaryData::Instance().SetValue(CorvaneConstant::Player::OffLineData, CorvaneTimeUtils::CurrentTime(true));
+    CorvaneDictionaryData::Instance().SetValue(CorvaneConstant::Player::OffLineData,
+                                               CorvaneTimeUtils::CurrentTime(true));
 }
 
 }  // namespace keepsake

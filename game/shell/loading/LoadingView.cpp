@@ -107,9 +107,9 @@ void LoadingView::Close() {
 
 // With no picture to be had, as before the tables have loaded, the old one or the title art stays.
 void LoadingView::LoadLastPicture() {
-    // TODO(PictureComponent): if GameEntry::Girls is there, take GetLastPictureID(), or when that is 0 or less the first
-    // picture of girl 1, grade 1 (that list may be absent or empty; this also runs in the very first frame, before any
-    // Init). Load it, and if a texture comes: _imgGirl->SetTexture(texture).
+    // TODO(PictureComponent): if GameEntry::Girls is there, take GetLastPictureID(), or when that is 0 or less the
+    // first picture of girl 1, grade 1 (that list may be absent or empty; this also runs in the very first frame,
+    // before any Init). Load it, and if a texture comes: _imgGirl->SetTexture(texture).
 }
 
 void LoadingView::DrawProgress() {
@@ -121,7 +121,8 @@ void LoadingView::DrawProgress() {
 }
 
 void LoadingView::DrawDots() {
-    const int dots = _animationDuration > 0 ? Modulo(TruncateToInt(_dotsTime / _animationDuration * _maxDots), _maxDots + 1) : 0;
+    const int dots =
+        _animationDuration > 0 ? Modulo(TruncateToInt(_dotsTime / _animationDuration * _maxDots), _maxDots + 1) : 0;
     _loadingTxt->SetText(_baseText->Text() + std::string(dots, '.'));
 }
 

@@ -132,7 +132,8 @@ void ProcedureCheckVersion::GiveUpOnHost(const std::string& reason) {
 
 void ProcedureCheckVersion::UpdateVersionList(const CorvaneVersionInfo& version, bool isOnline) {
     ResourceComponent& resources = *GameEntry::Resource;
-    const bool isCurrent = resources.CheckVersionList(version.InternalResourceVersion) == CheckVersionListResult::Updated;
+    const bool isCurrent =
+        resources.CheckVersionList(version.InternalResourceVersion) == CheckVersionListResult::Updated;
     if (isOnline) CorvaneDebug::Log(isCurrent ? "UpdateVersion CheckVersionList" : "UpdateVersion UpdateVersionList");
     if (isCurrent) return ChangeToUpdateResource();
     resources.UpdateVersionList(version.VersionListLength, version.VersionListHashCode, version.VersionListZipLength,

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/shell/procedures/ProcedureBase.h"
 
 namespace keepsake {

@@ -56,7 +56,8 @@ void ProcedurePreload::Follow(const char* kind) {
 
 void ProcedurePreload::LoadDataTables() {
     for (const std::string_view table : CorvaneDataTableNameList::DataTableNames()) {
-        const std::string asset = CorvaneAssetUtility::GetDataTableAsset(table, GameEntry::CorvaneConfig->GetLoadType());
+        const std::string asset =
+            CorvaneAssetUtility::GetDataTableAsset(table, GameEntry::CorvaneConfig->GetLoadType());
         _awaited.insert(asset);
         DataTableExtension::LoadDataTable(*GameEntry::DataTable, table, asset, this);
     }

@@ -69,8 +69,9 @@ void ProcedureUpdateResource::OnFileSuccess(const ResourceUpdateSuccessEventArgs
 }
 
 void ProcedureUpdateResource::OnFileFailure(const ResourceUpdateFailureEventArgs& event) {
-    const std::string line = Format("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
-                                    event.name, event.downloadUri, event.errorMessage, event.retryCount);
+    const std::string line =
+        Format("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.", event.name,
+               event.downloadUri, event.errorMessage, event.retryCount);
     if (event.retryCount >= event.totalRetryCount) return Log::Error(line);
     Log::Info(line);
     if (_updateLengthData.erase(event.name) == 0) WarnInvalid(event.name);

@@ -5,7 +5,6 @@
 namespace keepsake {
 
 /// The little that logging needs of the platform facade, which implements it. Reach it with `Components::Find`.
-// TODO(PlatformComponentBase): derive from this, or nothing is reported and the log's gate never opens.
 class PlatformDiagnostics {
 public:
     /// Asked for every gated line, so it must not write one.

@@ -1,0 +1,168 @@
+#include "game/platform/PlatformComponent.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scripts.h"
+#include "framework/foundation/CorvaneDebug.h"
+#include "framework/foundation/CorvaneDictionaryData.h"
+#include "framework/foundation/CorvaneTimeUtils.h"
+#include "game/data/Constant.h"
+#include "game/data/constants/AnalyticsNames.h"
+#include "game/data/events/ShellEvents.h"
+#include "game/platform/DurezAnalytics.h"
+#include "game/platform/PlatformMessages.h"
+#include "game/shell/GameEntry.h"
+#include "runtime/events/EventComponent.h"
+#include "runtime/settings/SettingComponent.h"
+
+namespace keepsake {
+
+namespace {
+
+namespace Property = Constant::AnalyticsID;
+
+constexpr char LastInterstitialKey[] = "ShowInterstitial";
+constexpr double InterstitialRestMillis = 60000;
+constexpr int AttributedPictureSet = 2;
+
+void ChoosePictureSet(int index) {
+    *Constant::DeepLinkIndex = index;
+    GameEntry::Event->Fire(DeepLinkChangeEventArgs{index});
+}
+
+void SetLockScreen(bool on) {
+    GameEntry::Setting->SetBool(Constant::Setting::ZBKey, on);
+    // TODO(UIExtension): open UIFormId::ZBView when on; otherwise close it if it is open.
+}
+
+}  // namespace
+
+KEEPSAKE_SCRIPT(PlatformComponent);
+
+void PlatformComponent::Bind(Binder& layout) {
+    PlatformComponentBase::Bind(layout);
+    layout.Value("extraChannel", _extraChannel);
+}
+
+const CorvanePayData* PlatformComponent::GetPayData(int payId) const {
+    const auto found = _productList.find(payId);
+    return found == _productList.end() ? nullptr : &found->second;
+}
+
+void PlatformComponent::ShowAd(AdsType type, Text placeId, AdCallback callBack, int px, int py) {
+    const auto refuse = [&](Text reason) {
+        CorvaneDebug::Log(reason);
+        callBack({type, CallBackStatus::CALL_FALIED});
+    };
+    if (IsShowingAd()) return refuse("Ad is playing!");
+    if (type == AdsType::AT_Interstitial || type == AdsType::AT_FullScreenVideo) {
+        CorvaneDictionaryData& stored = CorvaneDictionaryData::Instance();
+        const auto lastShown = static_cast<double>(stored.GetLong(LastInterstitialKey));
+        if (CorvaneTimeUtils::GetTimeSpan(lastShown) <= InterstitialRestMillis) return refuse("Time is not up");
+        stored.SetValue(LastInterstitialKey, CorvaneTimeUtils::CurrentTimeMillis());
+    }
+    PlatformComponentBase::ShowAd(type, placeId, std::move(callBack), px, py);
+}
+
+void PlatformComponent::Receive(Text entry, Text text) {
+    if (entry == "DeepLinkData") return DeepLinkData(text);
+    if (entry == "AttributionData" || entry == "OnAttributionData") return AttributionData(text);
+    if (entry == "ShuShuRemoteConfig") return ShuShuRemoteConfig(text);
+    if (entry == "ShuShuPush") return ShuShuPush(text);
+    PlatformComponentBase::Receive(entry, text);
+}
+
+void PlatformComponent::AdStatusListen(Text json) {
+    CorvaneModelBase::Create<CorvaneAdData>(json);  // The game has no banners to keep track of.
+}
+
+void PlatformComponent::PaymentDataList(Text json) {
+    const auto list = CorvaneModelBase::Create<CorvanePayList>(json);
+    if (!Require(list.has_value(), "PaymentDataList", "record") || list->mType != CorvanePayList::Products) return;
+    if (!Require(list->mValue.has_value(), "PaymentDataList", "list")) return;
+    for (const auto& product : *list->mValue)
+        if (product) _productList.try_emplace(product->mPayId, *product);
+}
+
+void PlatformComponent::RecheckReturnData(Text json) {
+    CorvaneDebug::LogD("RecheckReturnData  :{0}", json);
+    [[maybe_unused]] const auto result = CorvaneModelBase::Create<CorvanePayData>(json);
+    // TODO(IAPComponent): if (result) GameEntry::IAP->RecheckReturnData(*result);
+}
+
+void PlatformComponent::FireBaseRemoteConfigData(Text json) {
+    _isFireBaseRemoteConfigInit = true;
+    PlatformComponentBase::FireBaseRemoteConfigData(json);
+    GameEntry::Event->Fire(FireBaseRemoteConfigEventArgs{});
+}
+
+void PlatformComponent::DeepLinkData(Text json) {
+    CorvaneDebug::LogD("DeepLinkData = {0}", json);
+    const auto link = FromJson<keepsake::DeepLinkData>(json);
+    if (!link || !Require(link->mDeeplink.has_value(), "DeepLinkData", "link")) return;
+    GameEntry::Analytics->OnShuShuTestEvent(*link->mDeeplink);
+
+    const auto parts = Split(*link->mDeeplink, '?');
+    if (parts.size() < 2) return;
+    for (const std::string& parameter : Split(parts[1], '&')) {
+        const auto pair = Split(parameter, '=');
+        if (pair.size() < 2 || pair[0] != "c") continue;
+        ChoosePictureSet(Parse<int>(pair[1]));
+        GameEntry::Analytics->OnShuShuUserSetOnce(Property::GET_SINGULAR_DEEPLINK, "1");
+        GameEntry::Analytics->OnShuShuUserSetOnce(Property::DEEPLINK_ID, "1");
+    }
+}
+
+void PlatformComponent::AttributionData(Text json) {
+    CorvaneDebug::LogD("AttributionData = {0}", json);
+    const auto attribution = FromJson<AttrationData>(json);
+    if (!attribution || attribution->mNetwork.empty()) return;
+    GameEntry::Analytics->OnShuShuUserSetOnce(Property::INSTALL_CHANNEL, attribution->mNetwork);
+    if (!IsDeepLinkChannel(attribution->mNetwork)) return;
+    ChoosePictureSet(AttributedPictureSet);
+    GameEntry::Analytics->OnShuShuUserSetOnce(Property::ATTRDEEPLINK_ID, ToString(AttributedPictureSet));
+}
+
+bool PlatformComponent::IsDeepLinkChannel(Text network) const {
+    const std::initializer_list<Text> channels{"Mintegral",   "Google Display", "Facebook", "Google Adwords for Video",
+                                               _extraChannel, "Tiktok"};
+    return std::ranges::any_of(
+        channels, [&](Text channel) { return !Trim(channel).empty() && Contains(ToLower(network), ToLower(channel)); });
+}
+
+void PlatformComponent::ShuShuRemoteConfig(Text json) {
+    constexpr Text Tag = "ShuShuRemoteConfig";
+    CorvaneDebug::Log(Tag, Format("Received configuration: {0}", json));
+    const auto items = FromJson<std::vector<std::optional<ShuShuConfigData>>>(json);
+    if (!Require(items.has_value(), Tag, "list")) return;
+    for (const auto& item : *items) {
+        if (!Require(item.has_value(), Tag, "item")) return;
+        CorvaneDebug::Log(Tag, Format("config_type={0} config_value={1}", item->config_type, item->config_value));
+        if (item->ConfigType() == ShuShuConfigType::ShuShu_ZB) SetLockScreen(true);
+        if (item->ConfigType() == ShuShuConfigType::ShuShu_JF) SetLockScreen(false);
+    }
+}
+
+void PlatformComponent::ShuShuPush(Text json) {
+    constexpr Text Tag = "ShuShuPush";
+    CorvaneDebug::Log(Tag, Format("Received push: {0}", json));
+    const auto push = FromJson<ShuShuPushData>(json);
+    if (!Require(push.has_value(), Tag, "record")) return;
+    switch (push->MsgType()) {
+        case ShuShuPushMsgType::FailPack:
+            CorvaneDebug::Log(Tag, "Received failure pack: " + push->content);
+            // TODO(FailLimitPackComponent): GameEntry::FailLimitPack->GetFailPackPush(push->task_id, push->content);
+            break;
+        case ShuShuPushMsgType::Coupon:
+            CorvaneDebug::Log(Tag, "Received coupon: " + push->content);
+            // TODO(CouponComponent): GameEntry::Coupon->GetCouponPush(push->task_id, push->content);
+            break;
+        case ShuShuPushMsgType::LimitPack:
+            CorvaneDebug::Log(Tag, "Received limited-time pack: " + push->content);
+            // TODO(LimitPackComponent): GameEntry::LimitPack->GetLimitPackPush(push->task_id, push->content);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace keepsake

@@ -1,6 +1,7 @@
 #include "game/shell/GameEntry.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/PerRun.h"
 #include "engine/device/Device.h"
 #include "engine/media/Audio.h"
 #include "engine/scene/Node.h"
@@ -10,6 +11,9 @@
 #include "framework/foundation/CorvaneTimeUtils.h"
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "framework/platform/CorvaneConstant.h"
+#include "game/platform/AdComponent.h"
+#include "game/platform/DurezAnalytics.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/shell/time/TimeComponent.h"
 #include "runtime/core/BaseComponent.h"
@@ -37,6 +41,8 @@ namespace {
 constexpr int FramesPerSecond = 60;
 constexpr double SingularRetrySeconds = 5;
 
+PerRun<std::unique_ptr<DurezAnalytics>> analytics;
+
 template <class... Kinds>
 void Fill(Ref<Kinds>&... slots) {
     ((slots = Components::Find<Kinds>()), ...);
@@ -58,7 +64,7 @@ void GameEntry::FillFrameworkSlots() {
          Procedure, Resource, Scene, Setting, Sound, UI, WebRequest, Config);
     Fill(CorvaneConfig, BuiltinData);
 
-    // TODO(PlatformComponent): Fill(Platform, CorvaneGameEntryBase::Platform);
+    Fill(Platform, CorvaneGameEntryBase::Platform);
 
     MainCamera = GetNode();
     UICamera = GetNode().FindChild("Builtin/UI/UICamera");
@@ -66,7 +72,8 @@ void GameEntry::FillFrameworkSlots() {
 }
 
 void GameEntry::FillGameSlots() {
-    // TODO(DurezAnalytics): Analytics = DurezAnalytics::Create();
+    *analytics = DurezAnalytics::Create();
+    Analytics = analytics->get();
 
     // TODO(GamingComponent): Fill(Gaming);
 
@@ -76,7 +83,7 @@ void GameEntry::FillGameSlots() {
 
     // TODO(RewardComponent): Fill(Reward);
 
-    // TODO(AdComponent): Fill(Ad);
+    Fill(Ad);
 
     // TODO(AdBenefitComponent): Fill(AdBenefit);
 
@@ -129,7 +136,7 @@ void GameEntry::FillGameSlots() {
 void GameEntry::Update() {
     if (_singularPaused || !Analytics || Clock::RealTime() < _singularNextRetry) return;
     _singularNextRetry = Clock::RealTime() + SingularRetrySeconds;
-    // TODO(DurezAnalytics): Analytics->FlushSingularEvents();
+    if (Platform->HasBridge()) Analytics->FlushSingularEvents();
 }
 
 void GameEntry::OnApplicationPause(bool paused) {

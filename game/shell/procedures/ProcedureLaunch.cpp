@@ -5,8 +5,11 @@
 #include "engine/scene/Scripts.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/data/Constant.h"
+#include "game/data/constants/AnalyticsNames.h"
 #include "game/data/constants/Languages.h"
 #include "game/data/constants/SettingKeys.h"
+#include "game/platform/DurezAnalytics.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/procedures/ProcedureSplash.h"
@@ -70,19 +73,19 @@ void InitUser() {
 
     if (settings.GetString(Keys::UserUIDKey).empty()) settings.SetString(Keys::UserUIDKey, Random::Uuid());
     const std::string uid = settings.GetString(Keys::UserUIDKey);
-    // TODO(DurezAnalytics): GameEntry::Analytics->DynamicCommonProperties("UID", uid, false);
+    GameEntry::Analytics->DynamicCommonProperties("UID", uid, false);
     CorvaneDebug::Log("uid" + uid);
 }
 
 void InitSdk() {
-    // TODO(PlatformComponent): GameEntry::Platform->SetAdBlockingStatus(GameEntry::Setting->GetBool(Keys::IsNoAD));
-    // TODO(PlatformComponent): GameEntry::Platform->InitSdk(0);
+    GameEntry::Platform->SetAdBlockingStatus(GameEntry::Setting->GetBool(Keys::IsNoAD));
+    GameEntry::Platform->InitSdk(0);
 }
 
 void ReportFirstStart() {
     if (GameEntry::Setting->GetBool(Keys::FirstStartTime)) return;
     GameEntry::Setting->SetBool(Keys::FirstStartTime, true);
-    // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuUserSetOnce(FIRST_START_TIME, Clock::Now().ToString());
+    GameEntry::Analytics->OnShuShuUserSetOnce(Constant::AnalyticsID::FIRST_START_TIME, Clock::Now().ToString());
 }
 
 }  // namespace

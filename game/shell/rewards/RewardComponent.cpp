@@ -1,0 +1,100 @@
+#include "game/shell/rewards/RewardComponent.h"
+
+#include "engine/core/Math.h"
+#include "engine/scene/Scripts.h"
+#include "game/data/constants/SettingKeys.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/forms/UIExtension.h"
+#include "game/shell/rewards/CommonRewardView.h"
+#include "game/shell/rewards/CurrencyComponent.h"
+#include "runtime/settings/SettingComponent.h"
+
+namespace keepsake {
+
+KEEPSAKE_SCRIPT(RewardComponent);
+
+namespace {
+
+using Constant::Setting::NoAdsTicketCountKey;
+
+/// The keys, and the boosters, are numbered in step in all their enumerations.
+template <class E>
+E InStep(RewardType type, RewardType firstType, E first) {
+    return static_cast<E>(static_cast<int>(first) + static_cast<int>(type) - static_cast<int>(firstType));
+}
+
+void AddBooster([[maybe_unused]] RewardType type, [[maybe_unused]] int count, [[maybe_unused]] int getType) {
+    // TODO(PropItemComponent): GameEntry::PropItem->AddPropItemCount(InStep(type, RewardType::Draw, PropItemType::Draw), count, getType);
+}
+
+}  // namespace
+
+bool RewardComponent::Get(RewardType type, int count, int sceneID, [[maybe_unused]] int shopID, int getType,
+                          [[maybe_unused]] const std::string& eventId, bool manualAdd) {
+    using enum RewardType;
+    [[maybe_unused]] const int source = getType >= 0 ? getType : sceneID;
+    switch (type) {
+        case Gold:
+            GameEntry::Currency->Add(CurrencyType::Gold, count, true, manualAdd);
+            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuGoldGetEvent(source, count, shopID, eventId);
+            break;
+        case Gem:
+            GameEntry::Currency->Add(CurrencyType::Gem, count);
+            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuGemGetEvent(source, count, shopID, eventId);
+            break;
+        case NoAdsTicket:
+            AddNoAdsTicketCount(count);
+            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuTicketGetEvent(source, shopID, eventId, count);
+            break;
+        case BronzeKey:
+        case SilverKey:
+        case GoldKey:
+            GameEntry::Currency->Add(InStep(type, BronzeKey, CurrencyType::BronzeKey), count);
+            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuBoxKeyGetEvent(source, InStep(type, BronzeKey, 1), shopID, eventId, count);
+            break;
+        case Gift:
+            // TODO(GiftComponent): GameEntry::Gift->UnlockGift(count, sceneID, shopID, eventId);
+            break;
+        case Girl:
+            // TODO(GirlsComponent): GameEntry::Girls->LimitPackUnlockGirl(count);
+            break;
+        case Draw:
+        case Shuffle:
+        case Magic:
+        case Star: AddBooster(type, count, getType); break;
+        case Prop:
+            for (const RewardType booster : {Draw, Shuffle, Magic, Star}) AddBooster(booster, count, getType);
+            break;
+        default: break;  // A coupon is made by its own component.
+    }
+    return true;
+}
+
+int RewardComponent::NoAdsTicketCount() const {
+    return GameEntry::Setting->GetInt(NoAdsTicketCountKey);
+}
+
+void RewardComponent::AddNoAdsTicketCount(int addCount) {
+    if (addCount > 0) GameEntry::Setting->SetInt(NoAdsTicketCountKey, SaturatingAdd(NoAdsTicketCount(), addCount));
+}
+
+bool RewardComponent::UseNoAdsTicketForScene([[maybe_unused]] int sceneID, int useCount) {
+    if (useCount <= 0) return true;
+    if (NoAdsTicketCount() < useCount) return false;
+    GameEntry::Setting->SetInt(NoAdsTicketCountKey, NoAdsTicketCount() - useCount);
+    // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuTicketCostEvent(sceneID, useCount);
+    // TODO(AdComponent): GameEntry::Ad->CompleteRewardVideo();
+    return true;
+}
+
+void RewardComponent::ShowRewardView(std::vector<int> types, std::vector<int> counts, Callback<> onConfirm,
+                                     std::string titleKey) const {
+    UIExtension::OpenUIForm(UIFormId::CommonRewardView, CommonRewardData{std::move(types), std::move(counts),
+                                                                         std::move(onConfirm), std::move(titleKey)});
+}
+
+void RewardComponent::ShowRewardView(RewardType type, int count, Callback<> onConfirm, std::string titleKey) const {
+    ShowRewardView({static_cast<int>(type)}, {count}, std::move(onConfirm), std::move(titleKey));
+}
+
+}  // namespace keepsake

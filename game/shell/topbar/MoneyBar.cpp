@@ -1,0 +1,25 @@
+#include "game/shell/topbar/MoneyBar.h"
+
+#include "engine/core/Format.h"
+#include "engine/scene/Scripts.h"
+#include "game/data/events/CurrencyEvents.h"
+#include "game/shell/GameEntry.h"
+#include "runtime/events/EventComponent.h"
+
+namespace keepsake {
+
+KEEPSAKE_SCRIPT(MoneyBar);
+
+void MoneyBar::Subscribe() {
+    GameEntry::Event->Subscribe<MoneyPowerChangedEventArgs>(
+        this, [this](const MoneyPowerChangedEventArgs& event) { OnChanged(event.Offset, event.ManualAdd); });
+    GameEntry::Event->Subscribe<MoneyPowerManualChangeEventArgs>(
+        this, [this](const MoneyPowerManualChangeEventArgs& event) { Release(event.Offset); });
+}
+
+std::string MoneyBar::Text() const {
+    const int value = 0;  // TODO(GiftComponent): GameEntry::Gift->GetAllGiftValue();
+    return ToString(value - ManualValue(), "F0");
+}
+
+}  // namespace keepsake

@@ -10,7 +10,7 @@ namespace {
 struct Registry {
     std::map<std::string_view, std::unique_ptr<Behaviour> (*)()> factories;
     std::map<std::type_index, std::string_view> names;
-    std::map<std::string_view, Scripts::Implied> implied;
+    std::map<std::string, std::vector<Scripts::Implied>, std::less<>> implied;
 };
 
 // Filled while the program starts, in no known order, and constant from then on.
@@ -27,13 +27,13 @@ bool Scripts::Register(std::string_view name, const std::type_info& type, Factor
 }
 
 bool Scripts::Imply(std::initializer_list<std::string_view> attributes, Implied implied) {
-    for (const std::string_view attribute : attributes) TheRegistry().implied.emplace(attribute, implied);
+    for (const std::string_view attribute : attributes) TheRegistry().implied[std::string(attribute)].push_back(implied);
     return true;
 }
 
-const Scripts::Implied* Scripts::ImpliedBy(std::string_view attribute) {
+std::vector<Scripts::Implied> Scripts::ImpliedBy(std::string_view attribute) {
     const auto found = TheRegistry().implied.find(attribute);
-    return found == TheRegistry().implied.end() ? nullptr : &found->second;
+    return found == TheRegistry().implied.end() ? std::vector<Implied>() : found->second;
 }
 
 bool Scripts::Has(std::string_view name) {

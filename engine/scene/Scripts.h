@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 
@@ -32,8 +33,8 @@ public:
     static bool Imply(std::string_view name, std::initializer_list<std::string_view> attributes) {
         return Imply(attributes, {name, [](const Behaviour& one) { return dynamic_cast<const T*>(&one) != nullptr; }});
     }
-    /// Null when the attribute brings no script with it.
-    static const Implied* ImpliedBy(std::string_view attribute);
+    /// The scripts that the attribute brings with it.
+    static std::vector<Implied> ImpliedBy(std::string_view attribute);
 
     static bool Has(std::string_view name);
     /// Null for an unknown name.

@@ -4,6 +4,7 @@
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/foundation/CorvaneTimer.h"
 #include "framework/platform/CorvaneConfigComponent.h"
+#include "framework/ui/UIUtils.h"
 #include "runtime/core/Components.h"
 
 namespace keepsake {
@@ -27,7 +28,7 @@ void CorvaneGameEntryBase::Init() {
 }
 
 void CorvaneGameEntryBase::Shutdown(ShutdownType type) {
-    // TODO(UIUtils): if (type != ShutdownType::None) UIUtils::CleanCache();
+    if (type != ShutdownType::None) UIUtils::CleanCache();
     Components::Shutdown(type);
 }
 

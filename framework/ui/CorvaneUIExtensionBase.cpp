@@ -24,7 +24,7 @@ struct OneAtATime {
 };
 
 PerRun<OneAtATime> third;
-constinit const CorvaneUIFormBaseInfo* (*findFormInfo)(int) = nullptr;
+const CorvaneUIFormBaseInfo* (*findFormInfo)(int) = nullptr;
 
 }  // namespace
 

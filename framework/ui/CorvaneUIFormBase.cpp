@@ -1,7 +1,6 @@
 #include "framework/ui/CorvaneUIFormBase.h"
 
 #include "engine/device/Screen.h"
-#include "engine/motion/Tweens.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"

@@ -96,9 +96,9 @@ void LayoutBuilder::AddScripts(Node& node, const LayoutElement& element) {
         if (std::find(names.begin(), name, *name) == name) node.Attach(Scripts::Make(*name));
     }
     for (const LayoutAttribute& attribute : element.attributes) {
-        const Scripts::Implied* implied = Scripts::ImpliedBy(attribute.name);
-        if (implied && std::ranges::none_of(node.Behaviours(), [&](const auto& one) { return implied->matches(*one); }))
-            node.Attach(Scripts::Make(implied->script));
+        for (const Scripts::Implied& implied : Scripts::ImpliedBy(attribute.name))
+            if (std::ranges::none_of(node.Behaviours(), [&](const auto& one) { return implied.matches(*one); }))
+                node.Attach(Scripts::Make(implied.script));
     }
 }
 

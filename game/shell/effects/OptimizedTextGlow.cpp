@@ -25,7 +25,7 @@ void Append(Mesh& out, const Mesh& text, Vec2 shift, std::optional<Color> color)
 bool AppendRing(Mesh& out, const Mesh& text, float distance, Color color) {
     const std::array sides{Vec2(distance, 0), Vec2(-distance, 0), Vec2(0, distance), Vec2(0, -distance)};
     if (out.vertices.size() + sides.size() * text.vertices.size() > OptimizedTextGlow::MaxVertices) return false;
-    for (const Vec2 side : sides) Append(out, text, side, color);
+    for (const Vec2& side : sides) Append(out, text, side, color);
     return true;
 }
 

@@ -29,7 +29,7 @@ void UIRoundedGlow::BuildMesh(Mesh& mesh) {
     };
     std::vector<Spoke> spokes;
     float quarters = 0;
-    for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Vec2 corner = rect.Center() + side * toCorner;
         for (int segment = 0; segment <= _segmentsPerCorner; ++segment) {
             const float angle = (quarters + InverseLerp(0, _segmentsPerCorner, segment)) * Pi / 2;

@@ -1,5 +1,7 @@
 #include "game/shell/forms/UIExtension.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "framework/ui/CorvaneUIExtensionBase.h"
 #include "game/data/rows/ShellRows.h"
 #include "game/shell/GameEntry.h"

@@ -16,7 +16,6 @@ private:
 
     void OnQuitClick();
     void OnFeedbackClick();
-    void OnCopyIdClick();
 
     Ref<Label> _txtUserId;
 };

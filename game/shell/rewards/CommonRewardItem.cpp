@@ -25,6 +25,7 @@ void CommonRewardItem::Bind(Binder& layout) {
     layout.Field("_icon", _icon);
     layout.Field("_txtCount", _txtCount);
     layout.OptionalField("_txtSale", _txtSale);
+    layout.Value("centreLoneIcon", _centreLoneIcon);
 }
 
 void CommonRewardItem::Init(RewardType type, double count) {
@@ -63,7 +64,7 @@ void CommonRewardItem::TurnIntoGems() {
                    .AppendCallback({this, [this] { Show(RewardType::Gem, GemsForOwnedGift); }})
                    .Append(Tweens::Scale(icon, 1, TurnSeconds))
                    .SetUnscaled()
-                   .SetLink(GetNode(), OnDisable::Kill);
+                   .SetLink(GetNode(), keepsake::OnDisable::Kill);
 }
 
 }  // namespace keepsake

@@ -64,7 +64,7 @@ void CountingBar::UpdateByScale() {
     Node& text = _text->GetNode();
     Tweens::Kill(text);
     text.SetScale(1);
-    Tweens::Scale(text, PopScale, PopSeconds).SetLoops(2, LoopType::Yoyo).SetLink(GetNode(), OnDisable::Kill);
+    Tweens::Scale(text, PopScale, PopSeconds).SetLoops(2, LoopType::Yoyo).SetLink(GetNode(), keepsake::OnDisable::Kill);
     Refresh();
 }
 

@@ -33,6 +33,9 @@
 #include "runtime/ui/UIComponent.h"
 #include "runtime/web/DownloadComponent.h"
 #include "runtime/web/WebRequestComponent.h"
+#include "game/shell/forms/ResponseKeyComponent.h"
+#include "game/shell/rewards/CurrencyComponent.h"
+#include "game/shell/rewards/RewardComponent.h"
 
 namespace keepsake {
 
@@ -77,11 +80,11 @@ void GameEntry::FillGameSlots() {
 
     // TODO(GamingComponent): Fill(Gaming);
 
-    // TODO(CurrencyComponent): Fill(Currency);
+    Fill(Currency);
 
     // TODO(ShopComponent): Fill(Shop);
 
-    // TODO(RewardComponent): Fill(Reward);
+    Fill(Reward);
 
     Fill(Ad);
 
@@ -97,7 +100,7 @@ void GameEntry::FillGameSlots() {
 
     // TODO(PictureComponent): Fill(Picture);
 
-    // TODO(ResponseKeyComponent): Fill(ResponseKey);
+    Fill(ResponseKey);
 
     // TODO(HomeComponent): Fill(Home);
 

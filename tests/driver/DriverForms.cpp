@@ -1,12 +1,12 @@
 // The driver's knowledge of forms: the form table gives each its number.
 #include "engine/core/Format.h"
-#include "framework/foundation/CorvaneAssetUtility.h"
 #include "game/data/rows/ShellRows.h"
 #include "runtime/core/Components.h"
 #include "runtime/tables/DataTableComponent.h"
 #include "runtime/ui/UIComponent.h"
 #include "runtime/ui/UIForm.h"
 #include "tests/driver/Driver.h"
+#include "game/shell/forms/UIExtension.h"
 
 namespace keepsake {
 
@@ -60,11 +60,8 @@ void Driver::Until(FormId id, double seconds) {
 
 void Driver::Open(FormId id) {
     if (!FormTable()) throw DriverError("the form table is not loaded yet");
-    const CorvaneUIFormInfo* row = FormTable()->Find(id.value);
-    if (!row) throw DriverError(Format("there is no form {0}", id.value));
-    // TODO(UIExtension): open it with UIExtension::OpenUIForm instead, as the game itself does.
-    const std::string asset = CorvaneAssetUtility::GetUIFormAsset(row->AssetName, row->ModuleName, row->RootName);
-    Components::Get<UIComponent>().OpenUIForm(asset, row->UIGroupName, row->PauseCoveredUIForm);
+    if (!FormTable()->Find(id.value)) throw DriverError(Format("there is no form {0}", id.value));
+    UIExtension::OpenUIForm(static_cast<UIFormId>(id.value));
 }
 
 }  // namespace keepsake

@@ -7,17 +7,9 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "runtime/resources/ResourceComponent.h"
+#include "game/shell/loading/LoadingView.h"
 
 namespace keepsake {
-
-namespace {
-
-bool IsLoadingScreenUp() {
-    // TODO(LoadingView): return whether it is showing.
-    return false;
-}
-
-}  // namespace
 
 void UIResourcePreloader::Preload(UIFormId id) {
     if (_requests.contains(id)) return;
@@ -29,7 +21,7 @@ void UIResourcePreloader::Preload(UIFormId id) {
     const Request request{id, _version, Clock::RealTime()};
     const std::string assetName = CorvaneUIExtensionBase::AssetOf(*info);
     CorvaneDebug::LogD("[UIPreload] Start ui={0}, batch={1}, path={2}, loading={3}, time={4:F3}", id, _version,
-                       assetName, IsLoadingScreenUp(), request.startTime);
+                       assetName, LoadingView::IsLoadingViewActive(), request.startTime);
     GameEntry::Resource->LoadAsset<LayoutAsset>(
         assetName, {this, [this, request](AssetPtr<LayoutAsset> asset) { OnLoaded(request, std::move(asset)); }},
         {this, [this, request](const LoadFailure& failure) { OnFailure(request, failure); }});
@@ -45,7 +37,7 @@ void UIResourcePreloader::OnLoaded(const Request& request, std::shared_ptr<const
     _assets.push_back(std::move(asset));
     CorvaneDebug::LogD(
         "[UIPreload] Success ui={0}, batch={1}, duration={2:F3}s, ready={3}, pending={4}, loading={5}, time={6:F3}",
-        request.id, _version, now - request.startTime, ReadyCount(), PendingCount(), IsLoadingScreenUp(), now);
+        request.id, _version, now - request.startTime, ReadyCount(), PendingCount(), LoadingView::IsLoadingViewActive(), now);
 }
 
 void UIResourcePreloader::OnFailure(const Request& request, const LoadFailure& failure) {
@@ -58,14 +50,14 @@ void UIResourcePreloader::OnFailure(const Request& request, const LoadFailure& f
     CorvaneDebug::LogW(
         "[UIPreload] Failure ui={0}, batch={1}, status={2}, path={3}, ready={4}, pending={5}, loading={6}, "
         "time={7:F3}, error={8}",
-        request.id, _version, failure.status, failure.assetName, ReadyCount(), PendingCount(), IsLoadingScreenUp(),
+        request.id, _version, failure.status, failure.assetName, ReadyCount(), PendingCount(), LoadingView::IsLoadingViewActive(),
         Clock::RealTime(), failure.errorMessage);
 }
 
 void UIResourcePreloader::Clear() {
     if (!_requests.empty()) {
         CorvaneDebug::LogD("[UIPreload] Clear batch={0}, ready={1}, pending={2}, loading={3}, time={4:F3}", _version,
-                           ReadyCount(), PendingCount(), IsLoadingScreenUp(), Clock::RealTime());
+                           ReadyCount(), PendingCount(), LoadingView::IsLoadingViewActive(), Clock::RealTime());
     }
     ++_version;
     _requests.clear();

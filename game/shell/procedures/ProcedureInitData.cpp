@@ -5,6 +5,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/procedures/ProcedureMain.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/shell/forms/UIExtension.h"
 
 namespace keepsake {
 
@@ -12,8 +13,6 @@ namespace {
 
 // The order matters: each may read those before it.
 void InitComponents() {
-    // TODO(CurrencyComponent): GameEntry::Currency->Init();
-
     // TODO(ExpComponent): GameEntry::Exp->Init();
 
     // TODO(PictureComponent): GameEntry::Picture->Init();
@@ -70,8 +69,7 @@ KEEPSAKE_SCRIPT(ProcedureInitData);
 void ProcedureInitData::OnEnter() {
     InitComponents();
     if (Network::IsReachable()) return EnterMain();
-    // TODO(DisconnectionNetworkView): open it with Callback<>(this, &ProcedureInitData::EnterMain) instead.
-    EnterMain();
+    UIExtension::OpenUIForm(UIFormId::DisconnectionNetworkView, Callback<>(this, &ProcedureInitData::EnterMain));
 }
 
 void ProcedureInitData::EnterMain() {

@@ -17,6 +17,7 @@
 #include "runtime/localization/LocalizationComponent.h"
 #include "runtime/resources/ResourceComponent.h"
 #include "runtime/settings/SettingComponent.h"
+#include "game/shell/sound/SoundExtension.h"
 
 namespace keepsake {
 
@@ -62,7 +63,7 @@ void InitCurrentVariant() {
 }
 
 void InitSoundSettings() {
-    // TODO(SoundExtension): apply the stored mutes and volumes.
+    SoundExtension::ApplyStoredSettings();
     CorvaneDebug::Log("Init sound settings complete.");
 }
 

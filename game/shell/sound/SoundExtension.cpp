@@ -144,7 +144,6 @@ void SoundExtension::ApplyStoredSettings() {
     }
     // Left unwritten until the player has chosen.
     if (SoundGroup* voices = GameEntry::Sound->GetSoundGroup(VoiceGroup)) voices->SetMuted(IsMuted(VoiceGroup));
-    Log::Info("Init sound settings complete.");
 }
 
 }  // namespace keepsake

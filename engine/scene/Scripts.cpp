@@ -27,7 +27,8 @@ bool Scripts::Register(std::string_view name, const std::type_info& type, Factor
 }
 
 bool Scripts::Imply(std::initializer_list<std::string_view> attributes, Implied implied) {
-    for (const std::string_view attribute : attributes) TheRegistry().implied[std::string(attribute)].push_back(implied);
+    for (const std::string_view attribute : attributes)
+        TheRegistry().implied[std::string(attribute)].push_back(implied);
     return true;
 }
 

@@ -72,7 +72,8 @@ void CorvaneUIFormBase::InitForm() {
 
 void CorvaneUIFormBase::OpeniPhoneX(Node& form) {
     if (!IsPortrait()) return;
-    // TODO(PlatformComponentBase): _isIphoneXDevice = CorvaneGameEntryBase::Platform && CorvaneGameEntryBase::Platform->IsIphoneX();
+    // TODO(PlatformComponentBase): _isIphoneXDevice = CorvaneGameEntryBase::Platform &&
+    // CorvaneGameEntryBase::Platform->IsIphoneX();
     if (_isIphoneXDevice) MoveTopEdge(form, -NotchHeight);
 }
 

@@ -103,7 +103,8 @@ void UIUtils::ReplaceImageAtlasInModules(ImageRef image, Name atlasPath, Name im
 }
 
 void UIUtils::ReplaceAtlasByRootName(Name atlasPath, Callback<AtlasPtr> callback, Name rootName) {
-    TheCaches().atlases.Request(atlasPath, CorvaneAssetUtility::GetAtlasAsset(atlasPath, rootName), std::move(callback));
+    TheCaches().atlases.Request(atlasPath, CorvaneAssetUtility::GetAtlasAsset(atlasPath, rootName),
+                                std::move(callback));
 }
 
 void UIUtils::ReplaceModuleImage(ImageRef image, Name imagePath, bool setNativeSize, PathStyle style,

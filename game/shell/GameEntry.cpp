@@ -15,6 +15,9 @@
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/CorvaneBuiltinDataComponent.h"
+#include "game/shell/forms/ResponseKeyComponent.h"
+#include "game/shell/rewards/CurrencyComponent.h"
+#include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
 #include "runtime/core/BaseComponent.h"
 #include "runtime/core/Components.h"
@@ -33,9 +36,6 @@
 #include "runtime/ui/UIComponent.h"
 #include "runtime/web/DownloadComponent.h"
 #include "runtime/web/WebRequestComponent.h"
-#include "game/shell/forms/ResponseKeyComponent.h"
-#include "game/shell/rewards/CurrencyComponent.h"
-#include "game/shell/rewards/RewardComponent.h"
 
 namespace keepsake {
 

@@ -1,12 +1,12 @@
 // The driver's knowledge of forms: the form table gives each its number.
 #include "engine/core/Format.h"
 #include "game/data/rows/ShellRows.h"
+#include "game/shell/forms/UIExtension.h"
 #include "runtime/core/Components.h"
 #include "runtime/tables/DataTableComponent.h"
 #include "runtime/ui/UIComponent.h"
 #include "runtime/ui/UIForm.h"
 #include "tests/driver/Driver.h"
-#include "game/shell/forms/UIExtension.h"
 
 namespace keepsake {
 

@@ -25,7 +25,8 @@ const CorvaneUIFormInfo* UIExtension::GetUIFormInfo(UIFormId id) {
 }
 
 std::optional<int> UIExtension::OpenUIForm(UIFormId id, std::any userData) {
-    const std::optional<int> serialId = Framework::OpenUIForm(*GameEntry::UI, static_cast<int>(id), std::move(userData));
+    const std::optional<int> serialId =
+        Framework::OpenUIForm(*GameEntry::UI, static_cast<int>(id), std::move(userData));
     // TODO(HomeComponent): if (serialId && GameEntry::Home) GameEntry::Home->TrackHomeUIRequest(*serialId, id);
     return serialId;
 }

@@ -6,8 +6,8 @@
 #include "game/data/rows/ShellRows.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
-#include "runtime/resources/ResourceComponent.h"
 #include "game/shell/loading/LoadingView.h"
+#include "runtime/resources/ResourceComponent.h"
 
 namespace keepsake {
 
@@ -37,7 +37,8 @@ void UIResourcePreloader::OnLoaded(const Request& request, std::shared_ptr<const
     _assets.push_back(std::move(asset));
     CorvaneDebug::LogD(
         "[UIPreload] Success ui={0}, batch={1}, duration={2:F3}s, ready={3}, pending={4}, loading={5}, time={6:F3}",
-        request.id, _version, now - request.startTime, ReadyCount(), PendingCount(), LoadingView::IsLoadingViewActive(), now);
+        request.id, _version, now - request.startTime, ReadyCount(), PendingCount(), LoadingView::IsLoadingViewActive(),
+        now);
 }
 
 void UIResourcePreloader::OnFailure(const Request& request, const LoadFailure& failure) {
@@ -50,8 +51,8 @@ void UIResourcePreloader::OnFailure(const Request& request, const LoadFailure& f
     CorvaneDebug::LogW(
         "[UIPreload] Failure ui={0}, batch={1}, status={2}, path={3}, ready={4}, pending={5}, loading={6}, "
         "time={7:F3}, error={8}",
-        request.id, _version, failure.status, failure.assetName, ReadyCount(), PendingCount(), LoadingView::IsLoadingViewActive(),
-        Clock::RealTime(), failure.errorMessage);
+        request.id, _version, failure.status, failure.assetName, ReadyCount(), PendingCount(),
+        LoadingView::IsLoadingViewActive(), Clock::RealTime(), failure.errorMessage);
 }
 
 void UIResourcePreloader::Clear() {

@@ -50,10 +50,9 @@ void MessageView::OnOpen(const std::any& userData) {
 
     const Slide slide = SlideAt(data.pos, _message->Size().y);
     _message->SetPosition({0, slide.from});
-    Tweens::MoveY(*_message, slide.to, SlideSeconds)
-        .SetEase(Ease::OutQuint)
-        .SetUnscaled()
-        .OnComplete({this, [this] { Close(); }});
+    Tweens::MoveY(*_message, slide.to, SlideSeconds).SetEase(Ease::OutQuint).SetUnscaled().OnComplete({this, [this] {
+                                                                                                           Close();
+                                                                                                       }});
 }
 
 void MessageView::OnClose(bool isShutdown, const std::any& userData) {

@@ -3,9 +3,9 @@
 #include "engine/net/Network.h"
 #include "engine/scene/Scripts.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/forms/UIExtension.h"
 #include "game/shell/procedures/ProcedureMain.h"
 #include "game/shell/time/TimeComponent.h"
-#include "game/shell/forms/UIExtension.h"
 
 namespace keepsake {
 

@@ -13,11 +13,11 @@
 #include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/procedures/ProcedureSplash.h"
+#include "game/shell/sound/SoundExtension.h"
 #include "runtime/core/BaseComponent.h"
 #include "runtime/localization/LocalizationComponent.h"
 #include "runtime/resources/ResourceComponent.h"
 #include "runtime/settings/SettingComponent.h"
-#include "game/shell/sound/SoundExtension.h"
 
 namespace keepsake {
 

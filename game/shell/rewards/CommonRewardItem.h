@@ -12,7 +12,8 @@ class Image;
 class Label;
 
 /// One reward's icon and count. The piece of the same name is a ready cell of any size; a layout of your own binds
-/// `_icon` and `_txtCount`, and `_txtSale` if it shows coupons. With `centreLoneIcon`, an icon that has no text moves to the middle.
+/// `_icon` and `_txtCount`, and `_txtSale` if it shows coupons. With `centreLoneIcon`, an icon that has no text moves
+/// to the middle.
 class CommonRewardItem final : public Behaviour {
 public:
     void Bind(Binder& layout) override;

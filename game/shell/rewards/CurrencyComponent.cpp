@@ -33,8 +33,10 @@ constexpr Properties Reported[] = {
 void Report(CurrencyType type, [[maybe_unused]] int balance, [[maybe_unused]] int change) {
     const auto properties = std::ranges::find(Reported, type, &Properties::type);
     if (properties == std::end(Reported)) return;
-    // TODO(DurezAnalytics): if (properties->balance) GameEntry::Analytics->OnShuShuUserSet(properties->balance, balance);
-    // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuUserAddDic(change > 0 ? properties->gained : properties->spent, std::abs(change));
+    // TODO(DurezAnalytics): if (properties->balance) GameEntry::Analytics->OnShuShuUserSet(properties->balance,
+    // balance);
+    // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuUserAddDic(change > 0 ? properties->gained :
+    // properties->spent, std::abs(change));
 }
 
 std::string KeyOf(CurrencyType type) {

@@ -24,7 +24,8 @@ E InStep(RewardType type, RewardType firstType, E first) {
 }
 
 void AddBooster([[maybe_unused]] RewardType type, [[maybe_unused]] int count, [[maybe_unused]] int getType) {
-    // TODO(PropItemComponent): GameEntry::PropItem->AddPropItemCount(InStep(type, RewardType::Draw, PropItemType::Draw), count, getType);
+    // TODO(PropItemComponent): GameEntry::PropItem->AddPropItemCount(InStep(type, RewardType::Draw,
+    // PropItemType::Draw), count, getType);
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ bool RewardComponent::Get(RewardType type, int count, int sceneID, [[maybe_unuse
         case SilverKey:
         case GoldKey:
             GameEntry::Currency->Add(InStep(type, BronzeKey, CurrencyType::BronzeKey), count);
-            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuBoxKeyGetEvent(source, InStep(type, BronzeKey, 1), shopID, eventId, count);
+            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuBoxKeyGetEvent(source, InStep(type, BronzeKey, 1),
+            // shopID, eventId, count);
             break;
         case Gift:
             // TODO(GiftComponent): GameEntry::Gift->UnlockGift(count, sceneID, shopID, eventId);

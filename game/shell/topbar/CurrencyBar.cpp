@@ -23,9 +23,10 @@ void CurrencyBar::Subscribe() {
     GameEntry::Event->Subscribe<CurrencyChangedEventArgs>(this, [this](const CurrencyChangedEventArgs& event) {
         if (event.CurrencyType == _currencyType) OnChanged(event.Offset, event.ManualAdd);
     });
-    GameEntry::Event->Subscribe<CurrencyManualChangeEventArgs>(this, [this](const CurrencyManualChangeEventArgs& event) {
-        Release(event.Offset == 0 ? ManualValue() : event.Offset);
-    });
+    GameEntry::Event->Subscribe<CurrencyManualChangeEventArgs>(
+        this, [this](const CurrencyManualChangeEventArgs& event) {
+            Release(event.Offset == 0 ? ManualValue() : event.Offset);
+        });
 }
 
 std::string CurrencyBar::Text() const {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/offers/common/OfferRewards.h"
+
+namespace keepsake {
+
+class Image;
+class Label;
+
+/// One reward of an offer: its icon over "+{count}". A gift or a girl has no count, and its icon takes the room.
+///
+/// In a layout: the piece of the same name, or `_icon`, `_txtCount`, and `giftDrop`, how far such an icon moves down.
+class RewardCell : public Behaviour {
+public:
+    void Bind(Binder& layout) override;
+
+    /// Also shows the cell.
+    void Show(OfferReward reward);
+
+private:
+    Ref<Image> _icon;
+    Ref<Label> _txtCount;
+    float _giftDrop = 0;
+    float _iconY = 0;
+};
+
+/// Fills the cells in order, and hides those left over.
+void ShowRewardsIn(const std::vector<Ref<RewardCell>>& cells, const OfferRewards& rewards);
+
+}  // namespace keepsake

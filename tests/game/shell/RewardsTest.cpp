@@ -1,0 +1,122 @@
+#include <climits>
+#include <gmock/gmock.h>
+
+#include "engine/scene/Layouts.h"
+#include "engine/text/Label.h"
+#include "game/data/enums/UIFormId.h"
+#include "game/data/events/CurrencyEvents.h"
+#include "game/shell/rewards/CurrencyComponent.h"
+#include "game/shell/rewards/RewardComponent.h"
+#include "game/shell/topbar/CurrencyBar.h"
+#include "game/shell/topbar/TopContainer.h"
+#include "tests/game/TestGame.h"
+#include "tests/runtime/EventRecorder.h"
+
+namespace keepsake {
+
+namespace {
+
+using enum CurrencyType;
+
+TEST(Currencies, RefuseWhatCannotBePaidSaturateAndSurviveARestart) {
+    TestGame game({.settings = {{"Currency_1", 50}, {"Currency_2", INT_MAX - 1}}});
+    {
+        CurrencyComponent& currency = *GameEntry::Currency;
+        EventRecorder<CurrencyChangedEventArgs> notices;
+        currency.Add(Gold, -5);
+        EXPECT_FALSE(currency.Sub(Gold, 0));
+        EXPECT_FALSE(currency.Sub(Gold, 51));
+        currency.Add(Gem, 10, false);
+        EXPECT_TRUE(currency.Sub(Gold, 50));
+        game.Step();
+        ASSERT_EQ(notices.heard.size(), 1u);
+        EXPECT_EQ(notices.heard[0].Offset, 0);
+    }
+    game.Restart();
+    EXPECT_EQ(GameEntry::Currency->Get(Gold), 0);
+    EXPECT_EQ(GameEntry::Currency->Get(Gem), INT_MAX);
+}
+
+TEST(Rewards, GoToTheBalanceOfTheirKind) {
+    TestGame game;
+    for (const auto& [reward, currency] : {std::pair{RewardType::Gold, Gold},
+                                           {RewardType::Gem, Gem},
+                                           {RewardType::BronzeKey, BronzeKey},
+                                           {RewardType::SilverKey, SilverKey},
+                                           {RewardType::GoldKey, GoldKey}}) {
+        const int before = GameEntry::Currency->Get(currency);
+        GameEntry::Reward->Get(reward, 3);
+        GameEntry::Reward->Get(RewardType::GiftToGem, 3);
+        EXPECT_EQ(GameEntry::Currency->Get(currency), before + 3) << EnumName(reward);
+    }
+}
+
+TEST(Rewards, TicketsAreSpentOnlyWhenThereAreEnough) {
+    TestGame game;
+    RewardComponent& rewards = *GameEntry::Reward;
+    rewards.Get(RewardType::NoAdsTicket, 2);
+    EXPECT_TRUE(rewards.UseNoAdsTicket(0));
+    EXPECT_FALSE(rewards.UseNoAdsTicket(3));
+    EXPECT_TRUE(rewards.UseNoAdsTicket(1));
+    EXPECT_EQ(rewards.NoAdsTicketCount(), 1);
+    rewards.AddNoAdsTicketCount(INT_MAX);
+    EXPECT_EQ(rewards.NoAdsTicketCount(), INT_MAX);
+}
+
+TEST(Rewards, TheFormCallsBackOnItsButtonOnlyAndForgetsWhenReused) {
+    TestGame game;
+    int confirmed = 0;
+    const auto count = Callback<>::Unowned([&] { ++confirmed; });
+    const auto show = [&](RewardType type, Callback<> onConfirm) {
+        GameEntry::Reward->ShowRewardView(type, 5, onConfirm);
+        game.Wait(1.5);
+    };
+    show(RewardType::Gold, count);
+    EXPECT_TRUE(game.Shows("You got") && game.Shows("+5"));
+    game.Back();
+
+    show(RewardType::GiftToGem, {});
+    EXPECT_TRUE(game.Shows("+10") && !game.Shows("+5"));
+    game.Press("OnConfirmClick");
+    EXPECT_EQ(confirmed, 0);
+
+    show(RewardType::Gem, count);
+    game.Press("OnConfirmClick");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(game.IsOpen(UIFormId::CommonRewardView));
+}
+
+TEST(TopBar, CountsUpAsCoinsLand) {
+    TestGame game({.settings = {{"Currency_1", 1000}}});
+    auto& top = Layouts::Instantiate("TopContainer", game.Root()).Get<TopContainer>();
+    top.OnOpen();
+    CurrencyBar& bar = *top.GoldBar();
+    const auto shown = [&] {
+        game.Step();
+        return bar.GetNode().FindInChildren<Label>()->Text();
+    };
+    const auto land = [&](float gold) {
+        GameEntry::Event->Fire(CurrencyManualChangeEventArgs{gold});
+        return shown();
+    };
+
+    bar.SetManualMode(true);
+    GameEntry::Currency->Add(Gold, 100, true, true);
+    EXPECT_EQ(shown(), "1,000");
+    EXPECT_EQ(land(30), "1,030");
+    EXPECT_EQ(land(80), "1,100");
+    GameEntry::Currency->Add(Gold, 100, true, true);
+    EXPECT_EQ(land(0), "1,200");
+
+    GameEntry::Currency->Add(Gold, 100, true, true);
+    EXPECT_EQ(shown(), "1,200");
+    bar.SetManualMode(false);
+    EXPECT_EQ(shown(), "1,300");
+    top.OnClose();
+    GameEntry::Currency->Add(100);
+    EXPECT_EQ(shown(), "1,300");
+}
+
+}  // namespace
+
+}  // namespace keepsake

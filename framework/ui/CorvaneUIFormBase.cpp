@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/platform/CorvaneConstant.h"
+#include "framework/platform/PlatformComponentBase.h"
 #include "framework/ui/CorvaneFrameworkUIGroupHelper.h"
 #include "framework/ui/CorvaneNotification.h"
 #include "framework/ui/CorvaneUIExtensionBase.h"
@@ -72,8 +73,7 @@ void CorvaneUIFormBase::InitForm() {
 
 void CorvaneUIFormBase::OpeniPhoneX(Node& form) {
     if (!IsPortrait()) return;
-    // TODO(PlatformComponentBase): _isIphoneXDevice = CorvaneGameEntryBase::Platform &&
-    // CorvaneGameEntryBase::Platform->IsIphoneX();
+    _isIphoneXDevice = CorvaneGameEntryBase::Platform && CorvaneGameEntryBase::Platform->IsIphoneX();
     if (_isIphoneXDevice) MoveTopEdge(form, -NotchHeight);
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/UserId.h"
 
 #include "game/data/constants/SettingKeys.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/notices/MessageView.h"
 #include "runtime/settings/SettingComponent.h"
@@ -14,7 +15,7 @@ std::string UserId() {
 void CopyUserId() {
     const std::string id = UserId();
     if (id.empty() || id == "0") return;
-    // TODO(PlatformComponent): GameEntry::Platform->CopyToClipboard(id);
+    GameEntry::Platform->CopyToClipboard(id);
     MessageView::ShowMessage("Copy Success", false);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Scripts.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "game/data/constants/AnalyticsNames.h"
+#include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/UserId.h"
 
@@ -21,7 +23,7 @@ void ZBView::Bind(Binder& layout) {
 
 void ZBView::OnOpen(const std::any& userData) {
     VessikBaseUIForm::OnOpen(userData);
-    // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuSBShowEvent();
+    GameEntry::Analytics->OnShuShuSBShowEvent(Constant::AnalyticsID::SHABI_SHOW);
     _txtUserId->SetText("userID:" + UserId());
 }
 

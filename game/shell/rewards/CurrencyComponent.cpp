@@ -5,6 +5,7 @@
 #include "engine/scene/Scripts.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/CurrencyEvents.h"
+#include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
@@ -30,13 +31,11 @@ constexpr Properties Reported[] = {
     {CurrencyType::Raffle, nullptr, TOTAL_SPINTOKEN_GET, TOTAL_SPINTOKEN_COST},
 };
 
-void Report(CurrencyType type, [[maybe_unused]] int balance, [[maybe_unused]] int change) {
+void Report(CurrencyType type, int balance, int change) {
     const auto properties = std::ranges::find(Reported, type, &Properties::type);
     if (properties == std::end(Reported)) return;
-    // TODO(DurezAnalytics): if (properties->balance) GameEntry::Analytics->OnShuShuUserSet(properties->balance,
-    // balance);
-    // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuUserAddDic(change > 0 ? properties->gained :
-    // properties->spent, std::abs(change));
+    if (properties->balance) GameEntry::Analytics->OnShuShuUserSet(properties->balance, balance);
+    GameEntry::Analytics->OnShuShuUserAddDic(change > 0 ? properties->gained : properties->spent, std::abs(change));
 }
 
 std::string KeyOf(CurrencyType type) {

@@ -2,7 +2,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Scripts.h"
+#include "game/data/constants/AnalyticsNames.h"
 #include "game/data/constants/SettingKeys.h"
+#include "game/platform/AdComponent.h"
+#include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/rewards/CommonRewardView.h"
@@ -15,6 +18,7 @@ KEEPSAKE_SCRIPT(RewardComponent);
 
 namespace {
 
+using namespace Constant::AnalyticsID;
 using Constant::Setting::NoAdsTicketCountKey;
 
 /// The keys, and the boosters, are numbered in step in all their enumerations.
@@ -30,29 +34,29 @@ void AddBooster([[maybe_unused]] RewardType type, [[maybe_unused]] int count, [[
 
 }  // namespace
 
-bool RewardComponent::Get(RewardType type, int count, int sceneID, [[maybe_unused]] int shopID, int getType,
-                          [[maybe_unused]] const std::string& eventId, bool manualAdd) {
+bool RewardComponent::Get(RewardType type, int count, int sceneID, int shopID, int getType, const std::string& eventId,
+                          bool manualAdd) {
     using enum RewardType;
-    [[maybe_unused]] const int source = getType >= 0 ? getType : sceneID;
+    const int source = getType >= 0 ? getType : sceneID;
     switch (type) {
         case Gold:
             GameEntry::Currency->Add(CurrencyType::Gold, count, true, manualAdd);
-            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuGoldGetEvent(source, count, shopID, eventId);
+            GameEntry::Analytics->OnShuShuGoldGetEvent(GOLDGET, source, count, shopID, eventId);
             break;
         case Gem:
             GameEntry::Currency->Add(CurrencyType::Gem, count);
-            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuGemGetEvent(source, count, shopID, eventId);
+            GameEntry::Analytics->OnShuShuGemGetEvent(GEMGET, source, count, shopID, eventId);
             break;
         case NoAdsTicket:
             AddNoAdsTicketCount(count);
-            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuTicketGetEvent(source, shopID, eventId, count);
+            GameEntry::Analytics->OnShuShuTicketGetEvent(TICKETGET, source, shopID, eventId, count);
             break;
         case BronzeKey:
         case SilverKey:
         case GoldKey:
             GameEntry::Currency->Add(InStep(type, BronzeKey, CurrencyType::BronzeKey), count);
-            // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuBoxKeyGetEvent(source, InStep(type, BronzeKey, 1),
-            // shopID, eventId, count);
+            GameEntry::Analytics->OnShuShuBoxKeyGetEvent(BOXKEYGET, source, InStep(type, BronzeKey, 1), shopID, eventId,
+                                                         count);
             break;
         case Gift:
             // TODO(GiftComponent): GameEntry::Gift->UnlockGift(count, sceneID, shopID, eventId);
@@ -80,12 +84,12 @@ void RewardComponent::AddNoAdsTicketCount(int addCount) {
     if (addCount > 0) GameEntry::Setting->SetInt(NoAdsTicketCountKey, SaturatingAdd(NoAdsTicketCount(), addCount));
 }
 
-bool RewardComponent::UseNoAdsTicketForScene([[maybe_unused]] int sceneID, int useCount) {
+bool RewardComponent::UseNoAdsTicketForScene(int sceneID, int useCount) {
     if (useCount <= 0) return true;
     if (NoAdsTicketCount() < useCount) return false;
     GameEntry::Setting->SetInt(NoAdsTicketCountKey, NoAdsTicketCount() - useCount);
-    // TODO(DurezAnalytics): GameEntry::Analytics->OnShuShuTicketCostEvent(sceneID, useCount);
-    // TODO(AdComponent): GameEntry::Ad->CompleteRewardVideo();
+    GameEntry::Analytics->OnShuShuTicketCostEvent(TICKETCOST, sceneID, useCount);
+    GameEntry::Ad->CompleteRewardVideo();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include <climits>
-#include <gtest/gtest.h>
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "game/shell/CommonTools.h"
 #include "game/shell/DebugLogger.h"

@@ -153,6 +153,7 @@ TEST(Notices, AnOfflineStartWaitsUntilReconnectingSucceeds) {
     game.Press("OnReconnectClick");
     game.Until([&] { return game.CanPress("OnReconnectClick"); }, "the button to come back");
     EXPECT_FALSE(game.IsInMainProcedure());
+    EXPECT_THAT(game.TakeProblems(), testing::Each(testing::HasSubstr("Failed to get network time")));
 
     game.SetNetwork(true);
     game.Press("OnReconnectClick");

@@ -47,7 +47,8 @@ TEST_F(ImageLoading, AFailureIsLoggedOnceAndTriedAgainNextTime) {
         UIUtils::ReplaceModuleImage(image, "Gift/none.png");
         UIUtils::ReplaceModuleImage(image, "Gift/none.png");
         game.Step(2);
-        EXPECT_THAT(game.TakeProblems(), testing::ElementsAre(testing::StartsWith("Can not load Image 'Gift/none.png'")));
+        EXPECT_THAT(game.TakeProblems(),
+                    testing::ElementsAre(testing::StartsWith("Can not load Image 'Gift/none.png'")));
     }
 }
 

@@ -1,4 +1,5 @@
 #include <climits>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/Layouts.h"

@@ -3,7 +3,8 @@
 #include "engine/scene/Scripts.h"
 #include "game/data/constants/SettingKeys.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/loading/LoadingView.h"
+#include "game/shell/forms/UIExtension.h"
+#include "game/shell/main/MainView.h"
 #include "runtime/settings/SettingComponent.h"
 
 namespace keepsake {
@@ -12,9 +13,15 @@ KEEPSAKE_SCRIPT(ProcedureMain);
 
 void ProcedureMain::OnEnter() {
     SettingComponent& settings = *GameEntry::Setting;
-    // TODO(UIExtension): open the lock screen, and the first level or the main form.
-    settings.SetBool(Constant::Setting::IsFirstGameKey, false);
-    LoadingView::FinishLoad();
+    if (settings.GetBool(Constant::Setting::ZBKey)) UIExtension::OpenUIForm(UIFormId::ZBView);
+
+    if (settings.GetBool(Constant::Setting::IsFirstGameKey, true)) {
+        // TODO(LevelComponent): GameEntry::Level->EnterLevel(GameEntry::Girls->GetDisplayGirlsID(1), -1, 0);
+        UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{});  // In place of this line, once form 1016 is there.
+        settings.SetBool(Constant::Setting::IsFirstGameKey, false);
+    } else {
+        UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{HomeTabType::Home, true});
+    }
 }
 
 }  // namespace keepsake

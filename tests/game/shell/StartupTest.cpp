@@ -67,7 +67,7 @@ struct HostedGame {
     static std::string PackWithChangedText(const ResourcePack& pack, const ResourceGroup& group, const std::string& from,
                                            const std::string& to) {
         std::map<std::string, std::string> files;
-        for (const std::string& name : group.assets) files[name] = pack.Find(name).value().Read();
+        for (const std::string& name : group.assets) files[name] = pack.Find(name).value().Read().value();
         files.at(EnglishDictionary) = ReplaceAll(files.at(EnglishDictionary), from, to);
         std::vector<ResourcePack::Asset> assets;
         for (const auto& [name, bytes] : files) assets.push_back({name, bytes});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/motion/ParticleEmitter.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 
@@ -12,6 +13,8 @@ KEEPSAKE_SCRIPT(Spin);
 KEEPSAKE_IMPLIED_BY(Spin, "spin");
 
 void Spin::Bind(Binder& layout) {
+    // On an emitter, `spin` is the particles' own.
+    if (GetNode().Find<ParticleEmitter>()) return SetEnabled(false);
     layout.Value("spin", _degreesPerSecond);
 }
 

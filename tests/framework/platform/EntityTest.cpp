@@ -1,8 +1,7 @@
-#include "framework/platform/entities/Entity.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/Layouts.h"
+#include "framework/platform/entities/Entity.h"
 #include "framework/platform/entities/EntityExtensionBase.h"
 #include "tests/runtime/TestRuntime.h"
 

@@ -16,7 +16,9 @@ TEST(LocalizationJsonHelper, TakesTheCurrentLanguageAndStopsAtTheFirstFault) {
     runtime.localization.SetLanguage(Language::German);
     auto& helper = runtime.Root().Add<CorvaneLocalizationJsonHelper>();
     for (const auto& [dictionary, succeeds, added] : {
-             Case{R"([{"Language":"English","a":"one","b":"two"},{"a":"eins","Language":"German"}])", true, {{"a", "eins"}}},
+             Case{R"([{"Language":"English","a":"one","b":"two"},{"a":"eins","Language":"German"}])",
+                  true,
+                  {{"a", "eins"}}},
              Case{R"([{"Language":"German","a":12},{"Language":"German","b":"x"}])", true, {{"a", "12"}, {"b", "x"}}},
              Case{R"([{"Language":"English","a":"one"}])", true, {}},
              Case{"", true, {}},

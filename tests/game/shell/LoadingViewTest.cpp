@@ -1,9 +1,8 @@
-#include "game/shell/loading/LoadingView.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
 #include "game/data/enums/UIFormId.h"
+#include "game/shell/loading/LoadingView.h"
 #include "tests/game/TestGame.h"
 
 namespace keepsake {

@@ -1,10 +1,9 @@
-#include "game/shell/main/MainView.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Scripts.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/shell/main/MainView.h"
 #include "tests/game/TestGame.h"
 
 namespace keepsake {
@@ -31,8 +30,12 @@ struct TabBar : testing::Test {
 
 TEST_F(TabBar, EachTabOpensItsFormAndClosesTheRest) {
     EXPECT_THAT(game.Forms(), ElementsAre(1001, 1017));
-    for (const auto& [tab, form] : {std::pair{"TabShop", 1002}, {"TabGift", 1049}, {"TabPhoto", 1013}, {"TabPhoto", 1013},
-                                    {"TabVip", 1076}, {"TabHome", 1001}}) {
+    for (const auto& [tab, form] : {std::pair{"TabShop", 1002},
+                                    {"TabGift", 1049},
+                                    {"TabPhoto", 1013},
+                                    {"TabPhoto", 1013},
+                                    {"TabVip", 1076},
+                                    {"TabHome", 1001}}) {
         game.Open(UIFormId::DetailView);
         game.Tap(tab);
         game.Step();

@@ -49,8 +49,12 @@ struct HostedGame {
     const std::string release = ReplaceAll(FromJson<BuildInfo>(builtinBuildInfo)->GameVersion, ".", "_");
     const std::string resources = Format("/Corvane/resources/{0}_{1}/Android/", release, NewerVersion);
 
-    void ServeBuildInfo(const std::string& text) { host.Serve("/Corvane/version_" + release + "/versionInfo.txt", {{text}}); }
-    void ServeVersionFile(const std::string& text) { host.Serve("/Corvane/version_" + release + "/version.txt", {{text}}); }
+    void ServeBuildInfo(const std::string& text) {
+        host.Serve("/Corvane/version_" + release + "/versionInfo.txt", {{text}});
+    }
+    void ServeVersionFile(const std::string& text) {
+        host.Serve("/Corvane/version_" + release + "/version.txt", {{text}});
+    }
 
     /// Publishes the packaged resources as a newer version, with one text of the English dictionary changed.
     void PublishUpdate(const std::string& from, const std::string& to) {
@@ -64,8 +68,8 @@ struct HostedGame {
         PublishList(ToJson(list));
     }
 
-    static std::string PackWithChangedText(const ResourcePack& pack, const ResourceGroup& group, const std::string& from,
-                                           const std::string& to) {
+    static std::string PackWithChangedText(const ResourcePack& pack, const ResourceGroup& group,
+                                           const std::string& from, const std::string& to) {
         std::map<std::string, std::string> files;
         for (const std::string& name : group.assets) files[name] = pack.Find(name).value().Read().value();
         files.at(EnglishDictionary) = ReplaceAll(files.at(EnglishDictionary), from, to);
@@ -106,7 +110,8 @@ TEST(Startup, ReachesHomeWithNetworkTimeHoweverTheResourcesAreRead) {
 
 TEST(Startup, TheScenesVersionNamesAFolderOfTheBakedHost) {
     TestGame game;
-    const std::string folder = GameEntry::Resource->UpdatePrefixUri().substr(std::string(Network::HostAlias).size() + 1);
+    const std::string folder =
+        GameEntry::Resource->UpdatePrefixUri().substr(std::string(Network::HostAlias).size() + 1);
     EXPECT_TRUE(exists(GameRun::ContentFolder() / "host" / folder / VersionList::CompressedFileName)) << folder;
 }
 

@@ -1,9 +1,8 @@
-#include "game/shell/time/TimeComponent.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
 #include "game/data/events/ShellEvents.h"
+#include "game/shell/time/TimeComponent.h"
 #include "tests/game/TestGame.h"
 #include "tests/runtime/EventRecorder.h"
 #include "tests/support/TestHost.h"

@@ -27,14 +27,29 @@ T ReadInteger(const Json& json) {
     throw JsonError(digits + " is not a whole number in range");
 }
 
+// A pass of its own: given a callback, the parser takes time that grows with the square of a container's size.
+void CheckDepth(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char character = text[i];
+        if (character == '"') inString = !inString;
+        if (inString) {
+            if (character == '\\') ++i;
+        } else if (character == '[' || character == '{') {
+            if (++depth > MaxDepth) throw JsonError("The JSON is nested too deeply.");
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
+    CheckDepth(text);
     try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MaxDepth) throw JsonError("The JSON is nested too deeply.");
-            return true;
-        });
+        return Json::parse(text);
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/text/Label.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/main/MainView.h"
 #include "runtime/events/EventComponent.h"
 
 namespace keepsake {
@@ -42,7 +43,7 @@ void CountingBar::SetManualMode(bool enabled) {
 }
 
 void CountingBar::OnAddBtnClick() {
-    // TODO(MainView): MainView::OpenTabView(HomeTabType::Shop, true);
+    MainView::OpenTabView(HomeTabType::Shop);
 }
 
 void CountingBar::Refresh() {

@@ -9,6 +9,7 @@ namespace keepsake {
 
 GameRun::GameRun(Options options) : _options(std::move(options)), _home(_options.home) {
     Folders::Current() = {.package = ContentFolder() / "package", .home = _home.Get(), .gallery = _home.Gallery()};
+    _sdk.emplace();
     if (_options.size) Screen::SetSize(*_options.size);
     Network::SetWebHost(_options.host.empty() ? _host.emplace(ContentFolder() / "host").Url() : _options.host);
 }

@@ -3,6 +3,7 @@
 #include "desktop/EmbeddedHost.h"
 #include "desktop/HomeFolder.h"
 #include "desktop/Options.h"
+#include "desktop/sdk/StandInSdk.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/StartScene.h"
 
@@ -19,6 +20,7 @@ public:
     static Path ContentFolder();
 
     Stage& GetStage() { return _stage; }
+    StandInSdk& Sdk() { return *_sdk; }
     /// The device's reachability, and the embedded host.
     void SetOnline(bool online);
 
@@ -31,6 +33,8 @@ private:
     HomeFolder _home;
     /// Outlives the stage, whose transfers hold connections to it.
     std::optional<EmbeddedHost> _host;
+    /// Outlives the stage too, for what is reported while the game is taken down.
+    std::optional<StandInSdk> _sdk;
     Stage _stage;
 };
 

@@ -55,6 +55,10 @@ bool Input::Happened(InputEvent::Kind kind) {
     return std::ranges::count(Events(), kind, &InputEvent::kind) > 0;
 }
 
+void Input::Consume(InputEvent::Kind kind) {
+    std::erase_if(Now().current, [kind](const InputEvent& event) { return event.kind == kind; });
+}
+
 bool Input::IsPointerDown() {
     return Now().down;
 }

@@ -29,6 +29,8 @@ public:
     /// Whether this frame has such an event.
     static bool Happened(InputEvent::Kind kind);
     static bool BackPressed() { return Happened(InputEvent::Kind::Back); }
+    /// Hides such events from the rest of this frame. Not while walking `Events`.
+    static void Consume(InputEvent::Kind kind);
     /// After this frame's events.
     static bool IsPointerDown();
     static Vec2 PointerPixel();

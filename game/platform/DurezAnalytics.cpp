@@ -6,6 +6,7 @@
 #include "game/data/enums/EconomyEnums.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/rewards/CurrencyComponent.h"
 
 namespace keepsake {
 
@@ -17,8 +18,8 @@ int PlayerLevel() {
     return 0;  // TODO(ExpComponent): return the current level of GameEntry::Exp.
 }
 
-int Balance([[maybe_unused]] CurrencyType currency) {
-    return 0;  // TODO(CurrencyComponent): return GameEntry::Currency->Get(currency);
+int Balance(CurrencyType currency) {
+    return GameEntry::Currency->Get(currency);
 }
 
 void AddCommon(CorvaneAnalyticsData& param) {

@@ -12,6 +12,7 @@
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformMessages.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/forms/UIExtension.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
 
@@ -32,7 +33,10 @@ void ChoosePictureSet(int index) {
 
 void SetLockScreen(bool on) {
     GameEntry::Setting->SetBool(Constant::Setting::ZBKey, on);
-    // TODO(UIExtension): open UIFormId::ZBView when on; otherwise close it if it is open.
+    if (on)
+        UIExtension::OpenUIForm(UIFormId::ZBView);
+    else
+        UIExtension::CloseUIForm(UIFormId::ZBView);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ void Driver::Launch() {
     Clock::SetVirtualUtc(_setup.now);
     Random::Seed(_setup.seed);
     _run->SetOnline(_online);
+    _run->Sdk().SetMode(_sdkMode);
+    _run->Sdk().Called.Add(&_run->Sdk(), [this](const JavaCall& call) { _calls.push_back(call); });
     if (_setup.scene.empty()) return;
     try {
         _run->Start(_setup.scene);
@@ -148,6 +150,11 @@ void Driver::Back() {
 void Driver::SetNetwork(bool on) {
     _online = on;
     _run->SetOnline(on);
+}
+
+void Driver::SetSdk(SdkMode mode) {
+    _sdkMode = mode;
+    _run->Sdk().SetMode(mode);
 }
 
 void Driver::SetBackground(bool on) {

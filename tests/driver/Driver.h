@@ -119,6 +119,17 @@ public:
     /// Starts again on the same home folder, `secondsAway` later, with the next seed. A kill gives nothing a last word.
     void Restart(Ending ending = Ending::Quit, double secondsAway = 0);
 
+    // The phone side.
+
+    /// A message to that entry point, delivered in the next frame.
+    void Send(std::string entry, std::string text) { _run->Sdk().Send(std::move(entry), std::move(text)); }
+    /// The static Java calls since last asked, across restarts.
+    std::vector<JavaCall> TakeCalls() { return std::exchange(_calls, {}); }
+    /// `Auto` at first. `AskPlayer` shows the real sheet and panel. Lasts across restarts.
+    void SetSdk(SdkMode mode);
+    /// The test store's books, which say what has really been paid for.
+    const OrderLedger& Ledger() const { return _run->Sdk().Ledger(); }
+
     // The log, which goes on across restarts.
 
     std::vector<LogCapture::Line> TakeLog() { return _log.TakeLines(); }
@@ -132,7 +143,9 @@ private:
     DriverSetup _setup;
     std::optional<TempFolder> _freshHome;
     LogCapture _log;
+    std::vector<JavaCall> _calls;
     std::unique_ptr<GameRun> _run;
+    SdkMode _sdkMode = SdkMode::Auto;
     bool _online = true;
     bool _hasQuit = false;
 };

@@ -6,7 +6,7 @@
 
 namespace keepsake {
 
-/// The levels of one grade of a gift, in three parallel lists.
+/// The levels of one grade of a gift, in three parallel lists. It has at least one.
 struct GiftGradeInfo {
     std::vector<int> Level;
     std::vector<int> Value;

@@ -16,6 +16,7 @@ class GallerySaver;
 class PictureDownloadQueue;
 class Texture;
 class VideoClip;
+struct DownloadStashData;
 
 /// The one way to the stories' pictures and videos, by picture id: it says what is on the device, downloads what is
 /// not, loads it, and saves it to the gallery. Downloads run one at a time and are announced with the events of
@@ -86,6 +87,7 @@ private:
     void Update() override;
     void InitDeepLinkIndex();
     void OnDeepLinkChange();
+    void OnArrived(const DownloadStashData& request);
 
     std::unique_ptr<PictureDownloadQueue> _queue;
     std::unique_ptr<GallerySaver> _gallery;

@@ -45,6 +45,7 @@ struct GirlsData {
     const GirlsGradeData* GetCurGradeData() const { return GetGradeData(CurStory, CurGrade); }
 
     int StoryCount() const { return static_cast<int>(StoryDataDic.size()); }
+    bool HasPicture(int picId) const;
     int GetDoneGradeCount() const;
     bool IsAllFinish() const;
     /// Whether she has a level that can be played now.
@@ -53,7 +54,6 @@ struct GirlsData {
     int GetReadyLevel() const;
 
 private:
-    void LoadPictureList();
     void SavePictureList() const;
 
     bool _isGranted = false;

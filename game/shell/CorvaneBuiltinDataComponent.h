@@ -20,6 +20,8 @@ public:
     void InitBuildInfo();
     const std::optional<BuildInfo>& GetBuildInfo() const { return _buildInfo; }
     const std::optional<CorvaneVersionInfo>& GetVersionInfo() const { return _versionInfo; }
+    /// The address on the web host below which that version's resources lie.
+    static std::string UpdatePrefixOf(const CorvaneVersionInfo& version);
 
 private:
     std::string _buildInfoFile, _versionInfoFile;

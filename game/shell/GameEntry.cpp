@@ -11,6 +11,11 @@
 #include "framework/foundation/CorvaneTimeUtils.h"
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "framework/platform/CorvaneConstant.h"
+#include "game/girls/level/ExpComponent.h"
+#include "game/girls/pictures/PictureComponent.h"
+#include "game/girls/roster/GirlsComponent.h"
+#include "game/girls/album/AlbumComponent.h"
+#include "game/girls/gifts/GiftComponent.h"
 #include "game/platform/AdComponent.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformComponent.h"
@@ -92,13 +97,13 @@ void GameEntry::FillGameSlots() {
 
     // TODO(LevelComponent): Fill(Level);
 
-    // TODO(AlbumComponent): Fill(Album);
+    Fill(Album);
 
     // TODO(PropItemComponent): Fill(PropItem);
 
     // TODO(GuideComponent): Fill(Guide);
 
-    // TODO(PictureComponent): Fill(Picture);
+    Fill(Picture);
 
     Fill(ResponseKey);
 
@@ -106,13 +111,13 @@ void GameEntry::FillGameSlots() {
 
     // TODO(SigninComponent): Fill(Signin);
 
-    // TODO(GiftComponent): Fill(Gift);
+    Fill(Gift);
 
     // TODO(ReserveGoldCompent): Fill(ReserveGold);
 
-    // TODO(ExpComponent): Fill(Exp);
+    Fill(Exp);
 
-    // TODO(GirlsComponent): Fill(Girls);
+    Fill(Girls);
 
     // TODO(PrizeComponent): Fill(Prize);
 

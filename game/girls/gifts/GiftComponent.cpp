@@ -105,6 +105,7 @@ void GiftComponent::GetGiftSkeletonAsset(int giftId, Callback<std::shared_ptr<co
 void GiftComponent::UnlockGift(int giftId, int unlockType, int shopId, const std::string& eventId) {
     GiftData* gift = _giftDataDic.Find(giftId);
     if (!gift || gift->IsUnlock) return;
+    const int powerBefore = GetMoneyPowerValue();
     gift->IsUnlock = true;
     _unlockGiftList.push_back(gift);
     GameEntry::Setting->SetInt(Format(Keys::GiftBaseValueKey, giftId), gift->BaseValue);
@@ -112,7 +113,7 @@ void GiftComponent::UnlockGift(int giftId, int unlockType, int shopId, const std
     GameEntry::Event->Fire(GiftRefreshEventArgs{giftId});
 
     DurezAnalytics& analytics = *GameEntry::Analytics;
-    analytics.OnShuShuGetGiftEvent(Report::GIFTGET, giftId, unlockType, shopId, eventId);
+    analytics.OnShuShuGetGiftEvent(Report::GIFTGET, giftId, unlockType, GetMoneyPowerValue() - powerBefore, shopId, eventId);
     analytics.OnShuShuUserSet(Report::REALTIME_VALUE, GetMoneyPowerValue());
     analytics.OnShuShuUserSet(Report::GIFT_NUM, static_cast<int>(_unlockGiftList.size()));
 }

@@ -93,7 +93,7 @@ bool ExpComponent::ClaimAllRewards(int level) {
 }
 
 void ExpComponent::BuyLevelGift([[maybe_unused]] int payId) {
-    // TODO(IAPComponent): GameEntry::IAP->ToPay(payId, NotConsumable, IAPType::LevelGift, 1, "0", 1);
+    // TODO(IAPComponent): GameEntry::IAP->ToPay(payId, CorvanePayType::NotConsumable, IAPType::LevelGift, 1);
 }
 
 void ExpComponent::UnlockPurchaseTier(int tierIndex, bool isAutoGet) {

@@ -1,6 +1,6 @@
 #include "game/girls/media/DownLoadingView.h"
 
-#include "engine/device/Device.h"
+#include "engine/net/Network.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
@@ -21,12 +21,8 @@ namespace {
 
 constexpr float SecondsBetweenOnlineChecks = 5;
 
-bool HasInternet() {
-    return Device::GetReachability() != Reachability::NotReachable;
-}
-
 void GoOnlineIfPossible() {
-    if (HasInternet() && GameEntry::Picture->IsOfflineMode()) GameEntry::Picture->SetOnlineMode();
+    if (Network::IsReachable() && GameEntry::Picture->IsOfflineMode()) GameEntry::Picture->SetOnlineMode();
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ void DownLoadingView::OnClose(bool isShutdown, const std::any& userData) {
 
 void DownLoadingView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     VessikBaseUIForm::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (HasInternet()) _checkTime += elapseSeconds;
+    if (Network::IsReachable()) _checkTime += elapseSeconds;
     if (_checkTime < SecondsBetweenOnlineChecks) return;
     _checkTime = 0;
     GoOnlineIfPossible();

@@ -41,20 +41,20 @@ void StoryVideoSubtitleController::Play(Ref<VideoPlayer> videoPlayer, [[maybe_un
 
 void StoryVideoSubtitleController::Stop() {
     _videoPlayer = nullptr;
-    _subtitleList.clear();
+    _subtitleList = nullptr;
     Hide();
 }
 
 void StoryVideoSubtitleController::Update() {
-    if (!_videoPlayer || !_videoPlayer->IsPrepared()) return Hide();
+    if (!_subtitleList || !_videoPlayer || !_videoPlayer->IsPrepared()) return Hide();
     const double time = _videoPlayer->Time();
     const auto next =
-        std::ranges::find_if(_subtitleList, [time](const auto* line) { return time < line->Delay + line->Duration; });
-    if (next == _subtitleList.end()) return Hide();
+        std::ranges::find_if(*_subtitleList, [time](const auto& line) { return time < line.Delay + line.Duration; });
+    if (next == _subtitleList->end()) return Hide();
 
-    const double wait = (*next)->Delay - time;
+    const double wait = next->Delay - time;
     if (wait <= 0)
-        Show(**next);
+        Show(*next);
     else if (wait > SubtitleSeamTolerance)
         Hide();
 }

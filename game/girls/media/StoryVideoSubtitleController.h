@@ -32,8 +32,8 @@ private:
     Ref<Label> _txtSubtitle;
 
     Ref<VideoPlayer> _videoPlayer;
-    /// By their start.
-    std::vector<const CorvaneStoryVideoSubtitleInfo*> _subtitleList;
+    /// By their start; null when there are none.
+    const std::vector<CorvaneStoryVideoSubtitleInfo>* _subtitleList = nullptr;
     const CorvaneStoryVideoSubtitleInfo* _shownLine = nullptr;
 };
 

@@ -1,14 +1,12 @@
 #include "game/girls/pictures/PictureComponent.h"
 
 #include "engine/core/Math.h"
-#include "engine/core/Strings.h"
-#include "engine/device/Device.h"
+#include "engine/net/Network.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "framework/foundation/CorvaneDebug.h"
-#include "framework/platform/CorvaneBuiltinDataComponent.h"
-#include "framework/platform/CorvaneConfigComponent.h"
+#include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/data/Constant.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/PictureEvents.h"
@@ -31,10 +29,6 @@ namespace {
 bool IsPresent(const std::string& assetName) {
     ResourceComponent& resources = *GameEntry::Resource;
     return resources.Mode() == ResourceMode::Unpacked || resources.HasAsset(assetName) == HasAssetResult::Present;
-}
-
-bool HasInternet() {
-    return Device::GetReachability() != Reachability::NotReachable;
 }
 
 void StoreAndReportDeepLinkIndex() {
@@ -70,7 +64,8 @@ void PictureComponent::Bind(Binder& layout) {
 void PictureComponent::Init() {
     _queue->Init();
     InitDeepLinkIndex();
-    _onlineUrl = ONLINEURL;
+    if (const auto& version = GameEntry::BuiltinData->GetVersionInfo())
+        _onlineUrl = CorvaneBuiltinDataComponent::UpdatePrefixOf(*version);
     _offlineUrl = GameEntry::Resource->ReadOnlyPath();
 }
 
@@ -99,7 +94,7 @@ bool PictureComponent::HasVideoBytesAssetExisted(int pictureId, std::string_view
 }
 
 void PictureComponent::DownloadPicture(int pictureId, PictureCategory category, int storyId) {
-    if (HasPictureAssetExisted(pictureId) || !HasInternet()) return;
+    if (HasPictureAssetExisted(pictureId) || !Network::IsReachable()) return;
     _queue->AddDownLoadTask({.PicId = pictureId,
                              .StoryId = storyId,
                              .GroupName = GetPictureGroupName(pictureId),
@@ -112,7 +107,7 @@ void PictureComponent::PreLoadNextPicture(const std::vector<int>& pictureIds, Pi
 }
 
 void PictureComponent::DownloadStoryOpenActionVideo(int pictureId, PictureCategory category, int storyId) {
-    if (HasStoryOpenActionVideoAssetExisted(pictureId) || !HasInternet()) return;
+    if (HasStoryOpenActionVideoAssetExisted(pictureId) || !Network::IsReachable()) return;
     _queue->AddDownLoadTask({.PicId = pictureId,
                              .StoryId = storyId,
                              .GroupName = GetPictureGroupName(pictureId),
@@ -122,7 +117,7 @@ void PictureComponent::DownloadStoryOpenActionVideo(int pictureId, PictureCatego
 }
 
 std::string PictureComponent::DownLoadVideoBytes(int pictureId, PictureCategory category, std::string_view suffix) {
-    if (!HasInternet()) return {};
+    if (!Network::IsReachable()) return {};
     const std::string groupName = GetVideoBytesGroupName(pictureId);
     _queue->AddDownLoadTask({.PicId = pictureId,
                              .GroupName = groupName,

@@ -10,6 +10,8 @@
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
 #include "framework/foundation/CorvaneDebug.h"
+#include "game/girls/pictures/PictureComponent.h"
+#include "game/girls/roster/GirlsComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/loading/BuiltinText.h"
 #include "runtime/localization/LocalizationComponent.h"
@@ -107,9 +109,17 @@ void LoadingView::Close() {
 
 // With no picture to be had, as before the tables have loaded, the old one or the title art stays.
 void LoadingView::LoadLastPicture() {
-    // TODO(PictureComponent): if GameEntry::Girls is there, take GetLastPictureID(), or when that is 0 or less the
-    // first picture of girl 1, grade 1 (that list may be absent or empty; this also runs in the very first frame,
-    // before any Init). Load it, and if a texture comes: _imgGirl->SetTexture(texture).
+    if (!GameEntry::Girls) return;
+    int pictureId = GameEntry::Girls->GetLastPictureID();
+    if (pictureId <= 0) {
+        const std::vector<int> first = GameEntry::Girls->GetGirlGradePictureID(1, 1);
+        if (first.empty()) return;
+        pictureId = first.front();
+    }
+    const auto show = [this](TexturePtr picture) {
+        if (picture) _imgGirl->SetTexture(std::move(picture));
+    };
+    GameEntry::Picture->LoadTexture(pictureId, {this, show});
 }
 
 void LoadingView::DrawProgress() {

@@ -4,7 +4,6 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Scripts.h"
-#include "framework/foundation/CorvaneAssetUtility.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "game/shell/CorvaneBuiltinDataComponent.h"
@@ -21,17 +20,9 @@ namespace keepsake {
 namespace {
 
 constexpr char BuildInfoPath[] = "/Corvane/version_{0}/versionInfo.txt";
-constexpr char PlatformFolder[] = "Android";
 
 const CorvaneVersionInfo& BuiltinVersionInfo() {
     return GameEntry::BuiltinData->GetVersionInfo().value();
-}
-
-/// Such as "1_2_3_7"; empty unless the game's version is three numbers.
-std::string ResourceVersionName(const CorvaneVersionInfo& version) {
-    const std::vector<std::string> numbers = Split(GameEntry::CorvaneConfig->VersionName, '.');
-    if (numbers.size() != 3) return {};
-    return Format("{0}_{1}_{2}_{3}", numbers[0], numbers[1], numbers[2], version.InternalResourceVersion);
 }
 
 }  // namespace
@@ -112,7 +103,7 @@ void ProcedureCheckVersion::UseResourcesOnDevice() {
 void ProcedureCheckVersion::GoOnline(const CorvaneVersionInfo& version) {
     if (!Network::IsWebAddress(version.GameUpdateUrl)) return GiveUpOnHost("The update address is not http or https.");
     GameEntry::Resource->SetUpdatePrefixUri(
-        CorvaneAssetUtility::GetCombinePath({version.GameUpdateUrl, ResourceVersionName(version), PlatformFolder}));
+        CorvaneBuiltinDataComponent::UpdatePrefixOf(version));
     Announce(UpdateResourceEventType::CheckResourceFile);
     UpdateVersionList(version, true);
 }

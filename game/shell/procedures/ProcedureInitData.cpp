@@ -2,6 +2,11 @@
 
 #include "engine/net/Network.h"
 #include "engine/scene/Scripts.h"
+#include "game/girls/level/ExpComponent.h"
+#include "game/girls/pictures/PictureComponent.h"
+#include "game/girls/roster/GirlsComponent.h"
+#include "game/girls/album/AlbumComponent.h"
+#include "game/girls/gifts/GiftComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/procedures/ProcedureMain.h"
@@ -13,11 +18,11 @@ namespace {
 
 // The order matters: each may read those before it.
 void InitComponents() {
-    // TODO(ExpComponent): GameEntry::Exp->Init();
+    GameEntry::Exp->Init();
 
-    // TODO(PictureComponent): GameEntry::Picture->Init();
+    GameEntry::Picture->Init();
 
-    // TODO(GirlsComponent): GameEntry::Girls->Init();
+    GameEntry::Girls->Init();
 
     // TODO(ShopComponent): GameEntry::Shop->Init();
 
@@ -29,11 +34,11 @@ void InitComponents() {
 
     // TODO(MonthlyCardComponent): GameEntry::MonthlyCard->Init();
 
-    // TODO(AlbumComponent): GameEntry::Album->Init();
+    GameEntry::Album->Init();
 
     // TODO(SigninComponent): GameEntry::Signin->Init();
 
-    // TODO(GiftComponent): GameEntry::Gift->Init();
+    GameEntry::Gift->Init();
 
     // TODO(HomeComponent): GameEntry::Home->Init();
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/girls/level/ExpComponent.h"
+#include "game/girls/gifts/GiftComponent.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/enums/EconomyEnums.h"
 #include "game/platform/PlatformComponent.h"
@@ -15,7 +17,7 @@ namespace {
 namespace Key = Constant::AnalyticsParam;
 
 int PlayerLevel() {
-    return 0;  // TODO(ExpComponent): return the current level of GameEntry::Exp.
+    return GameEntry::Exp ? GameEntry::Exp->CurLevel() : 0;
 }
 
 int Balance(CurrencyType currency) {
@@ -24,8 +26,9 @@ int Balance(CurrencyType currency) {
 
 void AddCommon(CorvaneAnalyticsData& param) {
     param.SetValue(Key::LEVELID, PlayerLevel());
-    param.SetValue(Key::GIFTVALUE, 0);  // TODO(GiftComponent): GameEntry::Gift->GetMoneyPowerValue()
-    param.SetValue(Key::GIFTNUM, 0);    // TODO(GiftComponent): the number of unlocked gifts
+    const Ref<GiftComponent>& gifts = GameEntry::Gift;
+    param.SetValue(Key::GIFTVALUE, gifts ? gifts->GetMoneyPowerValue() : 0);
+    param.SetValue(Key::GIFTNUM, gifts ? static_cast<int>(gifts->GetUnlockGifts().size()) : 0);
     param.SetValue(Key::GOLDNUM, Balance(CurrencyType::Gold));
     param.SetValue(Key::GEMNUM, Balance(CurrencyType::Gem));
 }

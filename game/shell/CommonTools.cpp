@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/ui/UIUtils.h"
+#include "game/girls/gifts/GiftComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/time/TimeComponent.h"
 
@@ -92,8 +93,7 @@ void CommonTools::SetIcon(const Ref<Image>& image, const std::string& imageName,
 
 void CommonTools::SetRewardIcon(const Ref<Image>& image, RewardType type, int rewardNum, bool setNativeSize) {
     if (type != RewardType::Gift && type != RewardType::GiftToGem) return SetIcon(image, type, setNativeSize);
-    // TODO(GiftComponent): take the path from GetGiftIcon(rewardNum).
-    if (image) UIUtils::ReplaceModuleImage(image, Format("Gift/Gift/gift{0}_0.png", rewardNum), setNativeSize);
+    if (image) UIUtils::ReplaceModuleImage(image, GiftComponent::GetGiftIcon(rewardNum), setNativeSize);
 }
 
 }  // namespace keepsake

@@ -1,5 +1,7 @@
 #include "game/girls/level/ExpComponent.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Scripts.h"
@@ -70,10 +72,14 @@ const LevelGiftStatus* ExpComponent::GetLevelGiftStatus(int level) const {
     return found == _levelGiftStatusDict.end() ? nullptr : &found->second;
 }
 
+bool ExpComponent::HasClaimableRewards() const {
+    return std::ranges::any_of(_levelGiftStatusDict, [](const auto& entry) { return entry.second.CanClaimAny(); });
+}
+
 bool ExpComponent::ClaimAllRewards(int level) {
     if (!_levelGiftStatusDict.contains(level)) return false;
     LevelGiftStatus& status = _levelGiftStatusDict.at(level);
-    if (!status.CanClaimFree && !status.CanClaimPurchase1 && !status.CanClaimPurchase2) return false;
+    if (!status.CanClaimAny()) return false;
 
     int gold = 0;
     const auto claim = [&gold](bool canClaim, bool& isClaimed, int count) {

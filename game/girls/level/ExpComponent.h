@@ -25,6 +25,7 @@ public:
     bool IsPurchase2Unlocked() const { return _isPurchase2Unlocked; }
     /// The live record; null for a level that the table lacks.
     const LevelGiftStatus* GetLevelGiftStatus(int level) const;
+    bool HasClaimableRewards() const;
     /// Grants all that can be claimed of that level, in one reward dialog. False when there is nothing.
     bool ClaimAllRewards(int level);
     /// Starts the purchase of a tier: `Constant::IAP::LevelGiftTier1` or `LevelGiftTier2`.

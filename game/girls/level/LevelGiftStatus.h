@@ -16,6 +16,8 @@ struct LevelGiftStatus {
     bool CanClaimPurchase1 = false;
     bool CanClaimPurchase2 = false;
 
+    bool CanClaimAny() const { return CanClaimFree || CanClaimPurchase1 || CanClaimPurchase2; }
+
     /// The claimed flags, as in "1,0,1".
     std::string SerializeToString() const;
     /// False, with nothing changed, for a text of fewer than three fields.

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Scripts.h"
 #include "game/data/constants/AnalyticsNames.h"
+#include "game/girls/gifts/GiftComponent.h"
+#include "game/girls/roster/GirlsComponent.h"
 #include "game/data/constants/SettingKeys.h"
 #include "game/platform/AdComponent.h"
 #include "game/platform/DurezAnalytics.h"
@@ -59,10 +61,10 @@ bool RewardComponent::Get(RewardType type, int count, int sceneID, int shopID, i
                                                          count);
             break;
         case Gift:
-            // TODO(GiftComponent): GameEntry::Gift->UnlockGift(count, sceneID, shopID, eventId);
+            GameEntry::Gift->UnlockGift(count, sceneID, shopID, eventId);
             break;
         case Girl:
-            // TODO(GirlsComponent): GameEntry::Girls->LimitPackUnlockGirl(count);
+            GameEntry::Girls->LimitPackUnlockGirl(count);
             break;
         case Draw:
         case Shuffle:

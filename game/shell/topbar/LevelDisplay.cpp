@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "framework/ui/CorvaneUILocalization.h"
+#include "game/girls/level/ExpComponent.h"
 #include "game/data/events/ProgressEvents.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
@@ -13,15 +14,6 @@
 namespace keepsake {
 
 KEEPSAKE_SCRIPT(LevelDisplay);
-
-namespace {
-
-bool HasClaimableRewards() {
-    // TODO(ExpComponent): whether a level up to the player's has a reward that can be claimed.
-    return false;
-}
-
-}  // namespace
 
 void LevelDisplay::Bind(Binder& layout) {
     layout.Field("_txtLevel", _txtLevel);
@@ -48,7 +40,7 @@ void LevelDisplay::Cleanup() {
 }
 
 void LevelDisplay::ForceRefresh() {
-    const int level = 1;  // TODO(ExpComponent): the player's level.
+    const int level = GameEntry::Exp->CurLevel();
     _txtLevel->SetText({level});
     CheckClaimableRewards();
 }
@@ -58,7 +50,7 @@ void LevelDisplay::OnLevelButtonClick() {
 }
 
 void LevelDisplay::CheckClaimableRewards() {
-    const bool claimable = HasClaimableRewards();
+    const bool claimable = GameEntry::Exp->HasClaimableRewards();
     if (std::exchange(_hasClaimableRewards, claimable) == claimable) return;
     _exclamationMark->SetActive(claimable);
     RestartWiggling();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Scripts.h"
+#include "game/girls/gifts/GiftComponent.h"
 #include "game/data/events/CurrencyEvents.h"
 #include "game/shell/GameEntry.h"
 #include "runtime/events/EventComponent.h"
@@ -18,7 +19,7 @@ void MoneyBar::Subscribe() {
 }
 
 std::string MoneyBar::Text() const {
-    const int value = 0;  // TODO(GiftComponent): GameEntry::Gift->GetAllGiftValue();
+    const int value = GameEntry::Gift->GetAllGiftValue();
     return ToString(value - ManualValue(), "F0");
 }
 

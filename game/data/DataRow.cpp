@@ -71,7 +71,7 @@ std::string EncodeField([[maybe_unused]] const T& field, [[maybe_unused]] std::s
 }
 
 void ForEachField(const ColumnList& columns, auto visit) {
-    for (const Column& column : columns) {
+    for (const TableColumn& column : columns) {
         try {
             std::visit([&](auto* field) { visit(*field); }, column.field);
         } catch (const ParseError& error) {

@@ -11,14 +11,14 @@
 namespace keepsake {
 
 /// One column of a table, and the field of a row that holds it.
-struct Column {
+struct TableColumn {
     std::string_view name;
     std::variant<int*, float*, bool*, std::string*, std::vector<int>*, std::vector<float>*, std::vector<std::string>*>
         field;
 };
 
 /// In the file's order, beginning with the id.
-using ColumnList = std::vector<Column>;
+using ColumnList = std::vector<TableColumn>;
 
 /// Fills the fields from a line of text or from a record's body. Throws `TableError`, naming the column.
 ///

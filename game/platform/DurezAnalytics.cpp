@@ -2,10 +2,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/girls/level/ExpComponent.h"
-#include "game/girls/gifts/GiftComponent.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/enums/EconomyEnums.h"
+#include "game/girls/gifts/GiftComponent.h"
+#include "game/girls/level/ExpComponent.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rewards/CurrencyComponent.h"

@@ -1,11 +1,11 @@
 #include "game/shell/CorvaneBuiltinDataComponent.h"
 
 #include "engine/core/Folders.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
-#include "engine/core/Format.h"
-#include "engine/core/Strings.h"
 #include "framework/foundation/CorvaneAssetUtility.h"
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "game/shell/GameEntry.h"

@@ -113,7 +113,8 @@ void GiftComponent::UnlockGift(int giftId, int unlockType, int shopId, const std
     GameEntry::Event->Fire(GiftRefreshEventArgs{giftId});
 
     DurezAnalytics& analytics = *GameEntry::Analytics;
-    analytics.OnShuShuGetGiftEvent(Report::GIFTGET, giftId, unlockType, GetMoneyPowerValue() - powerBefore, shopId, eventId);
+    analytics.OnShuShuGetGiftEvent(Report::GIFTGET, giftId, unlockType, GetMoneyPowerValue() - powerBefore, shopId,
+                                   eventId);
     analytics.OnShuShuUserSet(Report::REALTIME_VALUE, GetMoneyPowerValue());
     analytics.OnShuShuUserSet(Report::GIFT_NUM, static_cast<int>(_unlockGiftList.size()));
 }

@@ -79,7 +79,8 @@ void DownLoadingView::OnDownloadEnd(const PictureDownloadEndEventArgs& end) {
 
 void DownLoadingView::OnCloseBtnClick() {
     Close();
-    // TODO(GamingComponent): if (GameEntry::Gaming->IsGameScene()) GameEntry::Gaming->ExitGame(HomeTabType::Home, true);
+    // TODO(GamingComponent): if (GameEntry::Gaming->IsGameScene()) GameEntry::Gaming->ExitGame(HomeTabType::Home,
+    // true);
 }
 
 void DownLoadingView::ShowProgress(int64_t received, int64_t total) {

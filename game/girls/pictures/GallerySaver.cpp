@@ -38,7 +38,8 @@ void GallerySaver::SavePicture(int pictureId, const std::shared_ptr<Texture>& pi
 
 void GallerySaver::SaveVideo(int pictureId, const std::string& suffix) {
     const auto save = [this, pictureId, suffix](const AssetPtr<BinaryAsset>& video) {
-        Gallery::SaveVideo(video->Bytes(), AlbumName, Format("{0}_{1}_{2}.mp4", pictureId, Clock::Now().Ticks(), suffix),
+        Gallery::SaveVideo(video->Bytes(), AlbumName,
+                           Format("{0}_{1}_{2}.mp4", pictureId, Clock::Now().Ticks(), suffix),
                            Reporter(this, pictureId, SaveType_Video));
     };
     GameEntry::Resource->LoadAsset<BinaryAsset>(

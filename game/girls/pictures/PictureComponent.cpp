@@ -6,7 +6,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "framework/foundation/CorvaneDebug.h"
-#include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/data/Constant.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/PictureEvents.h"
@@ -15,6 +14,7 @@
 #include "game/girls/pictures/PictureAssets.h"
 #include "game/girls/pictures/PictureDownloadQueue.h"
 #include "game/platform/DurezAnalytics.h"
+#include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/shell/GameEntry.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/resources/ResourceComponent.h"
@@ -51,7 +51,8 @@ TexturePtr MakePlaceholder(Color top, Color bottom) {
 }  // namespace
 
 PictureComponent::PictureComponent()
-    : _queue(std::make_unique<PictureDownloadQueue>(Callback<const DownloadStashData&>(this, &PictureComponent::OnArrived))),
+    : _queue(std::make_unique<PictureDownloadQueue>(
+          Callback<const DownloadStashData&>(this, &PictureComponent::OnArrived))),
       _gallery(std::make_unique<GallerySaver>()) {}
 
 PictureComponent::~PictureComponent() = default;

@@ -71,7 +71,8 @@ void GirlsResourceRegionData::Init() {
     SettingComponent& settings = *GameEntry::Setting;
     const bool hasSavedOrder = settings.Has(OrderKey);
     _platform = settings.GetString(PlatformKey, DevicePlatform);
-    _language = hasSavedOrder ? settings.GetString(InitialLanguageKey, "Not recorded in legacy save") : GetGameLanguage();
+    _language =
+        hasSavedOrder ? settings.GetString(InitialLanguageKey, "Not recorded in legacy save") : GetGameLanguage();
     LogStart(hasSavedOrder);
 
     if (hasSavedOrder) {
@@ -150,7 +151,8 @@ void GirlsResourceRegionData::RestoreOrder() {
 
 void GirlsResourceRegionData::AppendNewGirls() {
     const std::vector<int> allGirls = RegionOrders::AllGirlIds();
-    const auto current = _configId >= 1 ? RegionOrders::FindOrder({_language, _platform, _userGroup}, {}) : std::nullopt;
+    const auto current =
+        _configId >= 1 ? RegionOrders::FindOrder({_language, _platform, _userGroup}, {}) : std::nullopt;
     if (!current) {
         Note(
             "No enabled configuration found for the initial language; using default order for new girl "

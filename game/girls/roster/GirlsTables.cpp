@@ -11,8 +11,9 @@ const CorvaneGirlsStageInfo* FindStoryRow(int girlsId, int story) {
 }
 
 const CorvaneGirlsInfo* FindGradeRow(int girlsId, int story, int grade) {
-    return GameEntry::DataTable->GetTable<CorvaneGirlsInfo>().Find(
-        [&](const CorvaneGirlsInfo& row) { return row.GirlsID == girlsId && row.Story == story && row.Grade == grade; });
+    return GameEntry::DataTable->GetTable<CorvaneGirlsInfo>().Find([&](const CorvaneGirlsInfo& row) {
+        return row.GirlsID == girlsId && row.Story == story && row.Grade == grade;
+    });
 }
 
 }  // namespace keepsake

@@ -102,8 +102,7 @@ void ProcedureCheckVersion::UseResourcesOnDevice() {
 
 void ProcedureCheckVersion::GoOnline(const CorvaneVersionInfo& version) {
     if (!Network::IsWebAddress(version.GameUpdateUrl)) return GiveUpOnHost("The update address is not http or https.");
-    GameEntry::Resource->SetUpdatePrefixUri(
-        CorvaneBuiltinDataComponent::UpdatePrefixOf(version));
+    GameEntry::Resource->SetUpdatePrefixUri(CorvaneBuiltinDataComponent::UpdatePrefixOf(version));
     Announce(UpdateResourceEventType::CheckResourceFile);
     UpdateVersionList(version, true);
 }

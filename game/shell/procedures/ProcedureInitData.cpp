@@ -2,11 +2,11 @@
 
 #include "engine/net/Network.h"
 #include "engine/scene/Scripts.h"
+#include "game/girls/album/AlbumComponent.h"
+#include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/level/ExpComponent.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
-#include "game/girls/album/AlbumComponent.h"
-#include "game/girls/gifts/GiftComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/procedures/ProcedureMain.h"

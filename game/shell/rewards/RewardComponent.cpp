@@ -3,9 +3,9 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Scripts.h"
 #include "game/data/constants/AnalyticsNames.h"
+#include "game/data/constants/SettingKeys.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
-#include "game/data/constants/SettingKeys.h"
 #include "game/platform/AdComponent.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
@@ -60,12 +60,8 @@ bool RewardComponent::Get(RewardType type, int count, int sceneID, int shopID, i
             GameEntry::Analytics->OnShuShuBoxKeyGetEvent(BOXKEYGET, source, InStep(type, BronzeKey, 1), shopID, eventId,
                                                          count);
             break;
-        case Gift:
-            GameEntry::Gift->UnlockGift(count, sceneID, shopID, eventId);
-            break;
-        case Girl:
-            GameEntry::Girls->LimitPackUnlockGirl(count);
-            break;
+        case Gift: GameEntry::Gift->UnlockGift(count, sceneID, shopID, eventId); break;
+        case Girl: GameEntry::Girls->LimitPackUnlockGirl(count); break;
         case Draw:
         case Shuffle:
         case Magic:

@@ -2,8 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Scripts.h"
-#include "game/girls/gifts/GiftComponent.h"
 #include "game/data/events/CurrencyEvents.h"
+#include "game/girls/gifts/GiftComponent.h"
 #include "game/shell/GameEntry.h"
 #include "runtime/events/EventComponent.h"
 

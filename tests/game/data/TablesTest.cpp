@@ -40,7 +40,7 @@ std::string SampleTable() {
     std::string text;
     int seed = 0;
     for (Row row : std::array<Row, 3>{}) {
-        for (const Column& column : row.Columns())
+        for (const TableColumn& column : row.Columns())
             text += '\t' + std::visit([&](auto* field) { return SampleCell(field, ++seed); }, column.field);
         text += '\n';
     }
@@ -51,7 +51,7 @@ template <class Row>
 std::string ShowTable(const Table<Row>& table) {
     std::string text;
     for (Row row : table) {
-        for (const Column& column : row.Columns())
+        for (const TableColumn& column : row.Columns())
             text += '\t' + std::visit([](auto* field) { return Show(*field); }, column.field);
         text += '\n';
     }

@@ -34,9 +34,11 @@ public:
 private:
     size_t FindInsertIndex(int kind) const;
     void InsertTile(GamingTileItem& tile, size_t index);
-    void SortBar(size_t from = 0);
+    /// Sends every tile to the slot of its index, unless it is there or on its way.
+    void SortBar();
     void OnTileLanded();
     bool CheckForCombination();
+    void StartCombining(const TileList& three);
     void CombineTiles(const TileList& three);
     void UpdateLowSpaceText() const;
     Vec2 SlotPosition(size_t index) const;

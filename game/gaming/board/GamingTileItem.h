@@ -53,7 +53,11 @@ public:
     /// What a finger's tap does.
     void Tap();
 
+    /// The slot that it was last sent to.
+    Vec2 Destination() const { return _destination; }
+
     void Deal(Vec2 from, float delay, Callback<> done);
+    void PlayShuffled();
     void StartCollect();
     void FlyToBar(Vec2 target, Callback<> landed);
     void MoveToSlot(Vec2 target, Callback<> arrived);
@@ -75,6 +79,8 @@ private:
     Sequence BeginClearing(Callback<> done);
     void AppendPulse(const Sequence& clearing);
     void StopAnimations();
+    void RestBody();
+    void SpringFrom(Vec2 scale);
     float FullSizeScale() const;
 
     Ref<Node> _body;  // All that is drawn. Touch feedback plays on it, clear of the tile's own moves.
@@ -86,6 +92,7 @@ private:
     GamingTileState _state = GamingTileState::Idle;
     Place _place;
     bool _interactable = false;
+    Vec2 _destination{0};
     Tween _moveSequence, _combineSequence;
 };
 

@@ -45,6 +45,8 @@ public:
     /// Tells the match when the bar is full or the board cleared. It waits for scores that are still to be added, so
     /// call it again after each.
     void CheckGameEnd();
+    /// Sparkles at a world position.
+    void PlayBurst(Vec2 position);
     /// Returns the seconds that the slide takes.
     float MoveTileOutScreen(const TileList& tiles, float distance);
 
@@ -63,10 +65,12 @@ private:
     void GenerateLayers(const LevelConfig& config);
     void CheckLayerOffset();
     bool IsTileBlocked(const GamingTileItem& tile) const;
+    static void SwapTiles(GamingTileItem& a, GamingTileItem& b);
     std::vector<TileList> GetMagicCandidateGroups() const;
     void StartMagicGroupCombine(const TileList& three, Callback<> done);
 
     Ref<GamingTileItem> _tileTemplate;
+    Ref<Node> _burstTemplate;
     Ref<Node> _tileContainer;
     Ref<GamingCollectionBar> _collectionBar;
     std::vector<Ref<Node>> _drawSlot;

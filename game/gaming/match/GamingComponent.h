@@ -176,12 +176,14 @@ private:
     void BuildComboDatas();
     void BuildSubtitles();
     void AbandonAttempt();
+    void BeginAttempt();
     void ShowBoard();
     void AddScore(int giftId, int giftValue, float comboAdd, Vec2 beginPos);
     bool HasStopFlag(GamingStopTimeType mask) const;
     void OpenVictory(const Settlement& settlement);
     void OpenFail(const Settlement& settlement);
     void LogReward(const Settlement& settlement, int walletBefore);
+    std::string LevelKey(std::string_view pattern) const;
 
     std::vector<ComboData> _comboDatas;
     std::map<int, std::vector<CorvaneStoryVideoSubtitleInfo>> _storyVideoSubtitleConfigs;

@@ -34,7 +34,7 @@ struct GamingContext {
     /// The next stage's threshold, or the last one when all are done.
     int CurGradeNeedGiftValue() const;
     /// Forgives the rounding errors of a sum of floats.
-    bool IsCurGiftVauleEnough(float target) const;
+    bool IsCurGiftVauleEnough(int threshold) const;
     /// The picture shown after so many stages; 0 when the grade has none.
     int GetLevelPicID(int stagesDone) const;
 

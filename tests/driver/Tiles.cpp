@@ -1,0 +1,60 @@
+#include "tests/driver/Tiles.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/device/Screen.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "game/gaming/board/GamingCollectionBar.h"
+#include "game/gaming/board/GamingTileManager.h"
+#include "game/gaming/match/GamingComponent.h"
+#include "game/shell/GameEntry.h"
+#include "tests/driver/Commands.h"
+
+namespace keepsake {
+
+namespace {
+
+const GamingTileManager* BoardInPlay() {
+    return GameEntry::Gaming ? GameEntry::Gaming->Board() : nullptr;
+}
+
+std::vector<TileInfo> Describe(const TileList& tiles) {
+    std::vector<TileInfo> found;
+    for (const auto& tile : tiles) {
+        const Vec2 center = tile->GetNode().WorldPosition();
+        const bool tappable = tile->AcceptsTap() && PointerDispatcher::Current().Enabled() &&
+                              PointerDispatcher::TapReceiver(PointerDispatcher::NodeAt(center)) == &tile->GetNode();
+        found.push_back(
+            {tile->NumId(), tile->TileId(), tile->State(), tile->LayerIndex(), tappable, Screen::ToPixel(center)});
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<TileInfo> TileInfo::Board() {
+    const GamingTileManager* board = BoardInPlay();
+    return Describe(board ? board->UseTiles() : TileList());
+}
+
+std::vector<TileInfo> TileInfo::Bar() {
+    const GamingTileManager* board = BoardInPlay();
+    return Describe(board ? board->CollectionBar().CollectedTiles() : TileList());
+}
+
+KEEPSAKE_COMMAND(tiles) {
+    arguments.End();
+    answer["tiles"] = Json::array();
+    for (const TileInfo& tile : TileInfo::Board())
+        answer["tiles"].push_back({{"id", tile.id},
+                                   {"kind", tile.kind},
+                                   {"state", static_cast<int>(tile.state)},
+                                   {"layer", tile.layer},
+                                   {"tappable", tile.tappable},
+                                   {"x", tile.center.x},
+                                   {"y", tile.center.y}});
+    answer["bar"] = Json::array();
+    for (const TileInfo& tile : TileInfo::Bar()) answer["bar"].push_back(tile.id);
+}
+
+}  // namespace keepsake

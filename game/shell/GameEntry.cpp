@@ -23,6 +23,9 @@
 #include "game/shell/forms/ResponseKeyComponent.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
+#include "game/gaming/boosters/PropItemComponent.h"
+#include "game/gaming/level/LevelComponent.h"
+#include "game/gaming/match/GamingComponent.h"
 #include "game/shell/time/TimeComponent.h"
 #include "runtime/core/BaseComponent.h"
 #include "runtime/core/Components.h"
@@ -83,7 +86,7 @@ void GameEntry::FillGameSlots() {
     *analytics = DurezAnalytics::Create();
     Analytics = analytics->get();
 
-    // TODO(GamingComponent): Fill(Gaming);
+    Fill(Gaming);
 
     Fill(Currency);
 
@@ -95,11 +98,11 @@ void GameEntry::FillGameSlots() {
 
     // TODO(AdBenefitComponent): Fill(AdBenefit);
 
-    // TODO(LevelComponent): Fill(Level);
+    Fill(Level);
 
     Fill(Album);
 
-    // TODO(PropItemComponent): Fill(PropItem);
+    Fill(PropItem);
 
     // TODO(GuideComponent): Fill(Guide);
 

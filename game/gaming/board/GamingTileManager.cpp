@@ -14,6 +14,7 @@
 #include "game/gaming/boosters/PropItemComponent.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/gaming/match/MatchScreen.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 
 namespace keepsake {

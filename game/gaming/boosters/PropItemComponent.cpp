@@ -8,6 +8,7 @@
 #include "game/data/rows/MatchRows.h"
 #include "game/gaming/boosters/RewardTypeUtility.h"
 #include "game/gaming/match/GamingComponent.h"
+#include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/sound/SoundExtension.h"
@@ -44,7 +45,7 @@ void PropItemComponent::AddPropItemCount(PropItemType type, int count, int getTy
     if (!data) return;
     const int64_t sum = int64_t{data->itemCount} + count;
     SetCount(*data, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
-    GameEntry::Analytics->OnBoosterGetEvent(Constant::AnalyticsID::BOOSTER_GET, static_cast<int>(type), count, getType);
+    GameEntry::Analytics->OnBoosterGetEvent(Constant::AnalyticsID::BOOSTERGET, static_cast<int>(type), count, getType);
 }
 
 bool PropItemComponent::ReducePropItemCount(PropItemType type, int count) {
@@ -63,7 +64,7 @@ void PropItemComponent::SetCount(PropItemData& data, int count) {
 void PropItemComponent::TryBuyPropItemInGaming(PropItemType type) {
     const auto* bundle = GameEntry::DataTable->FindRow<CorvaneGoldShopInfo>(static_cast<int>(type));
     if (!bundle || !GameEntry::Currency->Sub(CurrencyType::Gold, bundle->Value)) return;
-    GameEntry::Analytics->OnShuShuGoldCostEvent(Constant::AnalyticsID::GOLD_COST, static_cast<int>(type), bundle->Value);
+    GameEntry::Analytics->OnShuShuGoldCostEvent(Constant::AnalyticsID::GOLDUSE, static_cast<int>(type), bundle->Value);
     AddPropItemCount(type, bundle->Itenum, Constant::AnalyticsParamValue::GetType_GameBuy);
 }
 
@@ -80,7 +81,7 @@ void PropItemComponent::UsePropItem(PropItemType type, bool isInfinit, bool isFr
     SoundExtension::PlaySoundById(type == PropItemType::Star ? SoundID::Usestar : SoundID::Usebooster);
     match.UseItem(type);
     GameEntry::Event->Fire(PropItemActiveEventArgs{type});
-    GameEntry::Analytics->OnBoosterUseEvent(Constant::AnalyticsID::BOOSTER_USE, match.GirlId(), match.CurStory(), match.CurGrade(), match.GetCurEventStageId(), static_cast<int>(type));
+    GameEntry::Analytics->OnBoosterUseEvent(Constant::AnalyticsID::BOOSTERUSE, match.GirlId(), match.CurStory(), match.CurGrade(), match.GetCurEventStageId(), static_cast<int>(type));
 }
 
 void PropItemComponent::CheckPropItemActive() {

@@ -12,6 +12,7 @@
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
+#include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "runtime/settings/SettingComponent.h"
 
@@ -71,11 +72,11 @@ void MainLevelStrategy::OnGameFinish(GamingComponent& match) const {
 }
 
 void MainLevelStrategy::OnGameStartEvent(const GamingContext& context) const {
-    GameEntry::Analytics->OnGameStartEvent(Constant::AnalyticsID::GAME_START, context.GirlId, context.Story, context.Grade, context.CompleteLevelCount + 1, ValueFlag(context), context.GameEnterType);
+    GameEntry::Analytics->OnGameStartEvent(Constant::AnalyticsID::GAMESTART, context.GirlId, context.Story, context.Grade, context.CompleteLevelCount + 1, ValueFlag(context), context.GameEnterType);
 }
 
 void MainLevelStrategy::OnGameEndEvent(const GamingContext& context, int endType) const {
-    GameEntry::Analytics->OnGameEndEvent(Constant::AnalyticsID::GAME_END, context.GirlId, context.Story, context.Grade, context.CompleteLevelCount + 1, ValueFlag(context), context.GameEnterType, endType);
+    GameEntry::Analytics->OnGameEndEvent(Constant::AnalyticsID::GAMEEND, context.GirlId, context.Story, context.Grade, context.CompleteLevelCount + 1, ValueFlag(context), context.GameEnterType, endType);
     GameEntry::Analytics->OnShuShuUserAddDic(Constant::AnalyticsID::TOTAL_GAME, 1);
 }
 

@@ -10,6 +10,9 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/procedures/ProcedureMain.h"
+#include "game/gaming/boosters/PropItemComponent.h"
+#include "game/gaming/level/LevelComponent.h"
+#include "game/gaming/match/GamingComponent.h"
 #include "game/shell/time/TimeComponent.h"
 
 namespace keepsake {
@@ -26,11 +29,11 @@ void InitComponents() {
 
     // TODO(ShopComponent): GameEntry::Shop->Init();
 
-    // TODO(LevelComponent): GameEntry::Level->Init();
+    GameEntry::Level->Init();
 
-    // TODO(GamingComponent): GameEntry::Gaming->Init();
+    GameEntry::Gaming->Init();
 
-    // TODO(PropItemComponent): GameEntry::PropItem->Init();
+    GameEntry::PropItem->Init();
 
     // TODO(MonthlyCardComponent): GameEntry::MonthlyCard->Init();
 

@@ -1,0 +1,80 @@
+#include "tests/driver/MatchPlayer.h"
+
+#include <algorithm>
+
+#include "game/gaming/match/GamingComponent.h"
+#include "game/shell/GameEntry.h"
+
+namespace keepsake {
+
+namespace {
+
+int CountKind(const std::vector<TileInfo>& tiles, int kind) {
+    return static_cast<int>(std::ranges::count(tiles, kind, &TileInfo::kind));
+}
+
+bool IsOver() {
+    return !GameEntry::Gaming->IsGaming() || GameEntry::Gaming->IsSettlement();
+}
+
+bool IsInMotion(const TileInfo& tile) {
+    return tile.state == GamingTileState::Moving || tile.state == GamingTileState::Combining;
+}
+
+}  // namespace
+
+std::vector<TileInfo> MatchPlayer::TappableTiles() {
+    std::vector<TileInfo> tiles = TileInfo::Board();
+    std::erase_if(tiles, [](const TileInfo& tile) { return !tile.tappable; });
+    return tiles;
+}
+
+std::optional<TileInfo> MatchPlayer::BestMove() {
+    const std::vector<TileInfo> open = TappableTiles(), bar = TileInfo::Bar();
+    if (open.empty()) return std::nullopt;
+    // A triple that can be finished comes first, then one that is begun, then digging from the top.
+    return std::ranges::max(open, {}, [&](const TileInfo& tile) {
+        const int held = CountKind(bar, tile.kind) % 3, inReach = held + CountKind(open, tile.kind);
+        return std::tuple(std::min(inReach, 3), held, tile.layer);
+    });
+}
+
+int MatchPlayer::ClearedTriples() {
+    return static_cast<int>(std::ranges::count(TileInfo::Board(), GamingTileState::Combined, &TileInfo::state)) / 3;
+}
+
+void MatchPlayer::AwaitBoard() {
+    _driver.Until([] { return BestMove().has_value(); }, "a tile to tap");
+}
+
+void MatchPlayer::AwaitRest() {
+    _driver.Until([] { return std::ranges::none_of(TileInfo::Board(), IsInMotion); }, "the tiles to come to rest");
+}
+
+void MatchPlayer::PlayMove() {
+    _driver.Until([] { return IsOver() || BestMove(); }, "a tile to tap or the end of the attempt");
+    if (IsOver()) return;
+    Tap(*BestMove());
+    AwaitRest();
+}
+
+void MatchPlayer::PlayTriple() {
+    for (const int before = ClearedTriples(); ClearedTriples() == before; PlayMove())
+        if (IsOver()) throw DriverError("the attempt ended before another triple");
+}
+
+void MatchPlayer::PlayToTheEnd() {
+    while (!IsOver()) PlayMove();
+}
+
+void MatchPlayer::FillBar(size_t count) {
+    for (auto bar = TileInfo::Bar(); bar.size() < count; bar = TileInfo::Bar()) {
+        AwaitBoard();
+        const TileInfo tile = std::ranges::min(TappableTiles(), {}, [&](const TileInfo& one) { return CountKind(bar, one.kind); });
+        if (CountKind(bar, tile.kind) >= 2) throw DriverError("every open tile would make a triple");
+        Tap(tile);
+        AwaitRest();
+    }
+}
+
+}  // namespace keepsake

@@ -6,6 +6,7 @@
 #include "game/data/enums/EconomyEnums.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/level/ExpComponent.h"
+#include "game/gaming/level/LevelComponent.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rewards/CurrencyComponent.h"
@@ -52,7 +53,7 @@ void DurezAnalytics::SendWithTokens(Text name, CorvaneAnalyticsData param) {
 }
 
 void DurezAnalytics::SendDownload(Text name, CorvaneAnalyticsData param) {
-    // TODO(LevelComponent): if (GameEntry::Level->isAutoLevelModel) return;
+    if (GameEntry::Level->IsAutoLevelModel()) return;
     Send(name, std::move(param));
 }
 

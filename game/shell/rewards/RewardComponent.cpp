@@ -8,6 +8,8 @@
 #include "game/girls/roster/GirlsComponent.h"
 #include "game/platform/AdComponent.h"
 #include "game/platform/DurezAnalytics.h"
+#include "game/gaming/boosters/PropItemComponent.h"
+#include "game/gaming/boosters/RewardTypeUtility.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/rewards/CommonRewardView.h"
@@ -23,15 +25,14 @@ namespace {
 using namespace Constant::AnalyticsID;
 using Constant::Setting::NoAdsTicketCountKey;
 
-/// The keys, and the boosters, are numbered in step in all their enumerations.
+/// The keys are numbered in step in all their enumerations.
 template <class E>
 E InStep(RewardType type, RewardType firstType, E first) {
     return static_cast<E>(static_cast<int>(first) + static_cast<int>(type) - static_cast<int>(firstType));
 }
 
-void AddBooster([[maybe_unused]] RewardType type, [[maybe_unused]] int count, [[maybe_unused]] int getType) {
-    // TODO(PropItemComponent): GameEntry::PropItem->AddPropItemCount(InStep(type, RewardType::Draw,
-    // PropItemType::Draw), count, getType);
+void AddBooster(RewardType type, int count, int getType) {
+    GameEntry::PropItem->AddPropItemCount(RewardTypeUtility::TryGetPropItemType(type).value(), count, getType);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Which gifts a board's tiles show. Each kind that is drawn gives three tiles.

@@ -70,7 +70,8 @@ void MatchPlayer::PlayToTheEnd() {
 void MatchPlayer::FillBar(size_t count) {
     for (auto bar = TileInfo::Bar(); bar.size() < count; bar = TileInfo::Bar()) {
         AwaitBoard();
-        const TileInfo tile = std::ranges::min(TappableTiles(), {}, [&](const TileInfo& one) { return CountKind(bar, one.kind); });
+        const TileInfo tile =
+            std::ranges::min(TappableTiles(), {}, [&](const TileInfo& one) { return CountKind(bar, one.kind); });
         if (CountKind(bar, tile.kind) >= 2) throw DriverError("every open tile would make a triple");
         Tap(tile);
         AwaitRest();

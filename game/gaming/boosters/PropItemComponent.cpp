@@ -81,7 +81,8 @@ void PropItemComponent::UsePropItem(PropItemType type, bool isInfinit, bool isFr
     SoundExtension::PlaySoundById(type == PropItemType::Star ? SoundID::Usestar : SoundID::Usebooster);
     match.UseItem(type);
     GameEntry::Event->Fire(PropItemActiveEventArgs{type});
-    GameEntry::Analytics->OnBoosterUseEvent(Constant::AnalyticsID::BOOSTERUSE, match.GirlId(), match.CurStory(), match.CurGrade(), match.GetCurEventStageId(), static_cast<int>(type));
+    GameEntry::Analytics->OnBoosterUseEvent(Constant::AnalyticsID::BOOSTERUSE, match.GirlId(), match.CurStory(),
+                                            match.CurGrade(), match.GetCurEventStageId(), static_cast<int>(type));
 }
 
 void PropItemComponent::CheckPropItemActive() {

@@ -75,7 +75,8 @@ void LevelComponent::AutoLevel() {
 void LevelComponent::OnPictureDownloadEnd(const PictureDownloadEndEventArgs& event) {
     if (!event.isFinish || !_isAutoLevelModel) return;
     const DownloadStashData* download = event.stashData.get();
-    if (!download || (download->State == PictureState::Loaded && download->loadType == DownLoadType::Cover)) AutoLevel();
+    if (!download || (download->State == PictureState::Loaded && download->loadType == DownLoadType::Cover))
+        AutoLevel();
 }
 
 }  // namespace keepsake

@@ -138,8 +138,8 @@ void GamingComponent::BeginAttempt() {
     _mainLevelSettlementGold.reset();
     _needPlayOpeningVideo = IsStoryFlow() && !GameEntry::Girls->IsStoryOpeningPlayed(GirlId(), CurStory());
     if (IsStoryFlow())
-        CorvaneDebug::LogD("[FlowTrace][1/9] StoryFlow enabled - girlId={0}, storyId={1}, needOpeningVideo={2}", GirlId(),
-                           CurStory(), _needPlayOpeningVideo);
+        CorvaneDebug::LogD("[FlowTrace][1/9] StoryFlow enabled - girlId={0}, storyId={1}, needOpeningVideo={2}",
+                           GirlId(), CurStory(), _needPlayOpeningVideo);
 }
 
 void GamingComponent::ShowBoard() {
@@ -227,7 +227,8 @@ void GamingComponent::ResetGameCombo() {
 void GamingComponent::StartPropComboTime() {
     if (IsPropComboTime()) return;
     AddGameCombo(MaxComboCount);
-    _propComboTime = Tweens::Delay(Constant::PropComboTime, {GameEntry::PropItem, &PropItemComponent::CheckPropItemActive});
+    _propComboTime =
+        Tweens::Delay(Constant::PropComboTime, {GameEntry::PropItem, &PropItemComponent::CheckPropItemActive});
 }
 
 void GamingComponent::CheckComBoTimeState() {
@@ -265,7 +266,8 @@ void GamingComponent::CheckGiftValue() {
     }
     if (IsHaveNextLevel()) return;
 
-    CorvaneDebug::Log("[FlowTrace][3/9] All stages complete - clearing tiles with coin anim then showing grade finish!");
+    CorvaneDebug::Log(
+        "[FlowTrace][3/9] All stages complete - clearing tiles with coin anim then showing grade finish!");
     BeginSettlement();
     if (MatchScreen* view = View()) view->ClearTilesAndShowGradeFinish();
 }

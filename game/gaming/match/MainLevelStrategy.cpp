@@ -72,11 +72,15 @@ void MainLevelStrategy::OnGameFinish(GamingComponent& match) const {
 }
 
 void MainLevelStrategy::OnGameStartEvent(const GamingContext& context) const {
-    GameEntry::Analytics->OnGameStartEvent(Constant::AnalyticsID::GAMESTART, context.GirlId, context.Story, context.Grade, context.CompleteLevelCount + 1, ValueFlag(context), context.GameEnterType);
+    GameEntry::Analytics->OnGameStartEvent(Constant::AnalyticsID::GAMESTART, context.GirlId, context.Story,
+                                           context.Grade, context.CompleteLevelCount + 1, ValueFlag(context),
+                                           context.GameEnterType);
 }
 
 void MainLevelStrategy::OnGameEndEvent(const GamingContext& context, int endType) const {
-    GameEntry::Analytics->OnGameEndEvent(Constant::AnalyticsID::GAMEEND, context.GirlId, context.Story, context.Grade, context.CompleteLevelCount + 1, ValueFlag(context), context.GameEnterType, endType);
+    GameEntry::Analytics->OnGameEndEvent(Constant::AnalyticsID::GAMEEND, context.GirlId, context.Story, context.Grade,
+                                         context.CompleteLevelCount + 1, ValueFlag(context), context.GameEnterType,
+                                         endType);
     GameEntry::Analytics->OnShuShuUserAddDic(Constant::AnalyticsID::TOTAL_GAME, 1);
 }
 

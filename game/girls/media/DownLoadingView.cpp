@@ -8,6 +8,7 @@
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/ui/Localized.h"
 #include "game/data/events/PictureEvents.h"
+#include "game/gaming/match/GamingComponent.h"
 #include "game/girls/pictures/DownloadStashData.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/shell/GameEntry.h"
@@ -79,8 +80,7 @@ void DownLoadingView::OnDownloadEnd(const PictureDownloadEndEventArgs& end) {
 
 void DownLoadingView::OnCloseBtnClick() {
     Close();
-    // TODO(GamingComponent): if (GameEntry::Gaming->IsGameScene()) GameEntry::Gaming->ExitGame(HomeTabType::Home,
-    // true);
+    if (GameEntry::Gaming->IsGameScene()) GameEntry::Gaming->ExitGame(HomeTabType::Home, true);
 }
 
 void DownLoadingView::ShowProgress(int64_t received, int64_t total) {

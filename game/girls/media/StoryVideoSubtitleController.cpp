@@ -11,6 +11,7 @@
 #include "framework/ui/Localized.h"
 #include "game/data/constants/SettingKeys.h"
 #include "game/data/rows/StoryRows.h"
+#include "game/gaming/match/GamingComponent.h"
 #include "game/shell/GameEntry.h"
 #include "runtime/settings/SettingComponent.h"
 
@@ -30,13 +31,13 @@ void StoryVideoSubtitleController::Bind(Binder& layout) {
     layout.Field("_txtSubtitle", _txtSubtitle);
 }
 
-void StoryVideoSubtitleController::Play(Ref<VideoPlayer> videoPlayer, [[maybe_unused]] int videoId) {
+void StoryVideoSubtitleController::Play(Ref<VideoPlayer> videoPlayer, int videoId) {
     Stop();
     SetEnabled(!GameEntry::Setting->GetBool(Constant::Setting::SubtitleMuted));
     if (!Enabled()) return;
     if (!videoPlayer) return Log::Warning("Failed to start story subtitles: VideoPlayer is null.");
     _videoPlayer = videoPlayer;
-    // TODO(GamingComponent): _subtitleList = GameEntry::Gaming->GetStoryVideoSubtitleConfigs(videoId);
+    _subtitleList = GameEntry::Gaming->GetStoryVideoSubtitleConfigs(videoId);
 }
 
 void StoryVideoSubtitleController::Stop() {

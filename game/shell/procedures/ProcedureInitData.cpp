@@ -2,6 +2,9 @@
 
 #include "engine/net/Network.h"
 #include "engine/scene/Scripts.h"
+#include "game/gaming/boosters/PropItemComponent.h"
+#include "game/gaming/level/LevelComponent.h"
+#include "game/gaming/match/GamingComponent.h"
 #include "game/girls/album/AlbumComponent.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/level/ExpComponent.h"
@@ -10,9 +13,6 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/procedures/ProcedureMain.h"
-#include "game/gaming/boosters/PropItemComponent.h"
-#include "game/gaming/level/LevelComponent.h"
-#include "game/gaming/match/GamingComponent.h"
 #include "game/shell/time/TimeComponent.h"
 
 namespace keepsake {

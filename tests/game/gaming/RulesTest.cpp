@@ -30,9 +30,10 @@ GamingContext Attempt(int stagesBefore, float value, std::vector<int> pictures =
 TEST(LevelLayer, RunsAlternateAndMustFitTheLayer) {
     using Cells = std::vector<int>;
     const std::pair<Cells, std::optional<Cells>> cases[] = {
-        {{0, 3, 2, 1}, Cells{0, 1, 2, 5}}, {{5}, Cells{}},        {{0, 0, 0, 2}, Cells{0, 1}}, {{-4, 1}, Cells{0}},
-        {{0, 3, 3, 1}, std::nullopt},      {{7}, std::nullopt},   {{0, 4, 0, -1}, std::nullopt},
-        {{1, 2147483647}, std::nullopt},
+        {{0, 3, 2, 1}, Cells{0, 1, 2, 5}}, {{5}, Cells{}},
+        {{0, 0, 0, 2}, Cells{0, 1}},       {{-4, 1}, Cells{0}},
+        {{0, 3, 3, 1}, std::nullopt},      {{7}, std::nullopt},
+        {{0, 4, 0, -1}, std::nullopt},     {{1, 2147483647}, std::nullopt},
     };
     for (const auto& [runs, cells] : cases)
         EXPECT_EQ((LevelLayer{runs, 2, 3}.TileCells()), cells) << testing::PrintToString(runs);
@@ -41,7 +42,8 @@ TEST(LevelLayer, RunsAlternateAndMustFitTheLayer) {
 TEST(TileKinds, GoldenGiftsComeThreeTimesAndThenTheNormalOnesInRounds) {
     const std::vector<int> kinds = GenerateCardTypes({18, 19}, {1, 2, 3}, 10);
     ASSERT_EQ(kinds.size(), 10u);
-    for (const int round : {0, 2, 4}) EXPECT_THAT((std::vector{kinds[round], kinds[round + 1]}), UnorderedElementsAre(18, 19));
+    for (const int round : {0, 2, 4})
+        EXPECT_THAT((std::vector{kinds[round], kinds[round + 1]}), UnorderedElementsAre(18, 19));
     EXPECT_THAT((std::vector{kinds[6], kinds[7], kinds[8]}), UnorderedElementsAre(1, 2, 3));
     EXPECT_THAT(kinds[9], AnyOf(1, 2, 3));
 
@@ -88,7 +90,8 @@ TEST(Settlement, PaysForNewStagesAndForTheWayToTheNext) {
          }) {
         const GamingContext context = Attempt(stagesBefore, value);
         const Settlement earned = Settlement::Of(context, !context.IsHaveNextLevel(), groupsLeft);
-        EXPECT_EQ((std::array{earned.newStages, earned.storyGold, earned.exp, earned.settlementGold}), expected) << value;
+        EXPECT_EQ((std::array{earned.newStages, earned.storyGold, earned.exp, earned.settlementGold}), expected)
+            << value;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rewards/CurrencyComponent.h"
+#include "game/store/shop/ShopComponent.h"
 
 namespace keepsake {
 
@@ -376,7 +377,7 @@ void DurezAnalytics::OnShuShuTestEvent(Text text) {
 }
 
 void DurezAnalytics::OnSingularPurchaseSuccess(int shopId, Text orderId, int purchaseNum) {
-    const std::optional<double> price;  // TODO(ShopComponent): = GameEntry::Shop->TryGetShopConfigPriceUsd(shopId);
+    const std::optional<double> price = GameEntry::Shop->TryGetShopConfigPriceUsd(shopId);
     if (orderId.empty() || !price)
         Log::Warning(Format("Singular purchase skipped: missing order or config price, shopId={0}", shopId));
     else

@@ -13,6 +13,8 @@
 #include "game/platform/PlatformMessages.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/store/coupons/CouponComponent.h"
+#include "game/store/purchases/IAPComponent.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
 
@@ -91,7 +93,7 @@ void PlatformComponent::PaymentDataList(Text json) {
 void PlatformComponent::RecheckReturnData(Text json) {
     CorvaneDebug::LogD("RecheckReturnData  :{0}", json);
     [[maybe_unused]] const auto result = CorvaneModelBase::Create<CorvanePayData>(json);
-    // TODO(IAPComponent): if (result) GameEntry::IAP->RecheckReturnData(*result);
+    if (result) GameEntry::IAP->RecheckReturnData(*result);
 }
 
 void PlatformComponent::FireBaseRemoteConfigData(Text json) {
@@ -159,7 +161,7 @@ void PlatformComponent::ShuShuPush(Text json) {
             break;
         case ShuShuPushMsgType::Coupon:
             CorvaneDebug::Log(Tag, "Received coupon: " + push->content);
-            // TODO(CouponComponent): GameEntry::Coupon->GetCouponPush(push->task_id, push->content);
+            GameEntry::Coupon->GetCouponPush(push->task_id, push->content);
             break;
         case ShuShuPushMsgType::LimitPack:
             CorvaneDebug::Log(Tag, "Received limited-time pack: " + push->content);

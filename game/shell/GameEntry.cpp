@@ -27,6 +27,9 @@
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/coupons/CouponComponent.h"
+#include "game/store/purchases/IAPComponent.h"
+#include "game/store/shop/ShopComponent.h"
 #include "runtime/core/BaseComponent.h"
 #include "runtime/core/Components.h"
 #include "runtime/core/DataNodeComponent.h"
@@ -90,7 +93,7 @@ void GameEntry::FillGameSlots() {
 
     Fill(Currency);
 
-    // TODO(ShopComponent): Fill(Shop);
+    Fill(Shop);
 
     Fill(Reward);
 
@@ -136,9 +139,9 @@ void GameEntry::FillGameSlots() {
 
     // TODO(LimitPackComponent): Fill(LimitPack);
 
-    // TODO(CouponComponent): Fill(Coupon);
+    Fill(Coupon);
 
-    // TODO(IAPComponent): Fill(IAP);
+    Fill(IAP);
 
     // TODO(MonthlyCardComponent): Fill(MonthlyCard);
 }

@@ -18,6 +18,7 @@ public:
 
     /// Marks the tab, and closes the other tabs' forms and whatever a tab had opened above itself.
     void SetSelectTab(HomeTabType tabType, bool isOpenView);
+    bool IsOnTab(HomeTabType tabType) const { return _requests.contains(tabType); }
     void OnRedDotChanged();
     /// In the world.
     Vec2 GetButtonPos(HomeTabType tabType) const;

@@ -9,6 +9,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/main/BottomContainer.h"
+#include "game/store/shop/ShopView.h"
 #include "runtime/events/EventComponent.h"
 
 namespace keepsake {
@@ -29,9 +30,13 @@ void MainView::OpenTabView(HomeTabType tabType, bool isOpenView) {
     if (instance) instance->_bottomContainer->SetSelectTab(tabType, isOpenView);
 }
 
-void MainView::OpenShopViewByIndex([[maybe_unused]] int index) {
-    // TODO(ShopView): set its EnterIndex to index.
+void MainView::OpenShopViewByIndex(int index) {
+    *ShopView::EnterIndex = index;
     OpenTabView(HomeTabType::Shop);
+}
+
+bool MainView::IsOnTab(HomeTabType tabType) {
+    return instance && instance->_bottomContainer->IsOnTab(tabType);
 }
 
 void MainView::SetBottomContainerState(bool isShow) {

@@ -23,6 +23,8 @@ public:
     static void OpenDefaultView() { OpenTabView(HomeTabType::Home); }
     /// The shop, at one of its sections. The section is noted even without a main form.
     static void OpenShopViewByIndex(int index);
+    /// Whether the bar has opened that tab's form.
+    static bool IsOnTab(HomeTabType tabType);
     /// Shows or hides the bar at once.
     static void SetBottomContainerState(bool isShow);
     /// Slides the bar in or out.

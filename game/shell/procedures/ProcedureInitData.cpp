@@ -14,6 +14,9 @@
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/procedures/ProcedureMain.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/coupons/CouponComponent.h"
+#include "game/store/purchases/IAPComponent.h"
+#include "game/store/shop/ShopComponent.h"
 
 namespace keepsake {
 
@@ -27,7 +30,7 @@ void InitComponents() {
 
     GameEntry::Girls->Init();
 
-    // TODO(ShopComponent): GameEntry::Shop->Init();
+    GameEntry::Shop->Init();
 
     GameEntry::Level->Init();
 
@@ -59,11 +62,11 @@ void InitComponents() {
 
     // TODO(LimitPackComponent): GameEntry::LimitPack->Init();
 
-    // TODO(CouponComponent): GameEntry::Coupon->Init();
+    GameEntry::Coupon->Init();
 
     // TODO(ReserveGoldCompent): GameEntry::ReserveGold->Init();
 
-    // TODO(IAPComponent): GameEntry::IAP->Init();
+    GameEntry::IAP->Init();
 
     GameEntry::Time->Init();
 

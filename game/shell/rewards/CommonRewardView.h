@@ -28,7 +28,6 @@ private:
     void OnClose(bool isShutdown, const std::any& userData) override;
 
     void BuildCells();
-    void FrameCells();
     void OnConfirmClick();
 
     Ref<Node> _rewardGroup, _banner, _btnConfirm;

@@ -40,8 +40,9 @@ public:
 
 private:
     void CheckCoupon();
+    void OnListChanged();
     void UpdateCurCoupon();
-    void SaveCoupon();
+    void SaveCoupon() const;
 
     std::vector<CouponData> _couponDataList;
     std::optional<size_t> _current;

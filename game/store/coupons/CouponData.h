@@ -21,7 +21,10 @@ struct CouponData {
     /// These two are 0 for a text that is not an integer.
     int LimitTime() const;
     int Sale() const;
+    int LifetimeSeconds() const;
     DateTime End() const;
+    /// "200%".
+    std::string SaleText() const;
 
     void Fields(JsonFields& json);
 };

@@ -44,7 +44,8 @@ public:
     /// Delivers what was held back, unless a match is still on screen.
     void ProcessPendingRestoreRewards();
 
-    const PendingOrders& Orders() const { return _orders; }
+    /// For developer tools, which plant orders.
+    PendingOrders& Orders() { return _orders; }
     /// None when no order for the product is pending.
     std::optional<IAPType> TryGetCurrentIAPType(int shopID) const;
     void RemoveOrder(int shopID);
@@ -56,6 +57,7 @@ public:
 private:
     using SharedPayData = std::shared_ptr<const CorvanePayData>;
 
+    void RefuseUnrecordedOrder(int shopID, CorvanePayType payType);
     void OnPaySuccess(const CorvanePayData& data);
     void OnPayFail(const CorvanePayData& data, const std::string& failStr);
     void ReportSuccess(const CorvanePayData& data, const PendingOrder& order) const;
@@ -65,11 +67,14 @@ private:
     void SubscribeNetworkTimeForRecheck();
     void HandleRecheckReturnData(const CorvanePayData& data);
     void CheckPendingOrders();
-    void DeliverRestoreReward(const CorvanePayData& data);
+
+    void OpenIAPLoadingView();
+    void CloseIAPLoadingView();
 
     PendingOrders _orders;
     std::vector<SharedPayData> _pendingRecheckList;
     std::vector<SharedPayData> _pendingRestoreRewardList;
+    std::optional<int> _loadingViewSerial;
     bool _isDataInitialized = false;
 };
 

@@ -23,6 +23,9 @@ enum class BoosterPurchase { Bought, TooExpensive, SoldOut, NotForSale };
 /// A delivery shows its rewards and fires `ShopItemPurchasedEventArgs` at once.
 class ShopComponent final : public Component {
 public:
+    /// What the reports of a purchase call the shop.
+    static constexpr int ShopSource = 1;
+
     /// Asks the home screen's next pop-up step to call `GetNewBieReward`.
     bool IsNeedRecheckNewBieData = false;
 
@@ -51,7 +54,7 @@ public:
     // Buying for money.
 
     /// `couponUse` only goes into the reports: the coupon is judged when the product is delivered.
-    void BuyShopItem(int payId, CorvanePayType payType, int source = 1, const std::string& eventId = "0",
+    void BuyShopItem(int payId, CorvanePayType payType, int source = ShopSource, const std::string& eventId = "0",
                      int couponUse = 1);
     void OnShopItemPaySuccess(int payId);
 

@@ -19,6 +19,8 @@ struct ShopItemInfo {
     std::string PriceUnit;
     /// A text key.
     std::string Title;
+    /// The sprite that pictures it in the shop, if any.
+    std::string Icon;
     /// Two lists of one length. The count of a gift is its id.
     std::vector<int> RewardType;
     std::vector<int> RewardNum;

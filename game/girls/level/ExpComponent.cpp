@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Scripts.h"
+#include "framework/platform/records/CorvanePayData.h"
 #include "game/data/Constant.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/ProgressEvents.h"
@@ -14,6 +15,7 @@
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/notices/MessageView.h"
 #include "game/shell/rewards/RewardComponent.h"
+#include "game/store/purchases/IAPComponent.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
 #include "runtime/tables/DataTableComponent.h"
@@ -99,7 +101,7 @@ bool ExpComponent::ClaimAllRewards(int level) {
 }
 
 void ExpComponent::BuyLevelGift([[maybe_unused]] int payId) {
-    // TODO(IAPComponent): GameEntry::IAP->ToPay(payId, CorvanePayType::NotConsumable, IAPType::LevelGift, 1);
+    GameEntry::IAP->ToPay(payId, CorvanePayType::NotConsumable, IAPType::LevelGift, 1);
 }
 
 void ExpComponent::UnlockPurchaseTier(int tierIndex, bool isAutoGet) {

@@ -1,5 +1,6 @@
 #include "game/store/cells/ShopItem.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Binder.h"
 #include "engine/text/Label.h"

@@ -100,7 +100,7 @@ bool ExpComponent::ClaimAllRewards(int level) {
     return true;
 }
 
-void ExpComponent::BuyLevelGift([[maybe_unused]] int payId) {
+void ExpComponent::BuyLevelGift(int payId) {
     GameEntry::IAP->ToPay(payId, CorvanePayType::NotConsumable, IAPType::LevelGift, 1);
 }
 

@@ -123,7 +123,7 @@ void CouponComponent::OpenGainCouponView(bool isHomeStep) {
         if (std::exchange(coupon.isShowed, true)) continue;
         gained.sales.push_back(coupon.Sale());
         GameEntry::Analytics->OnShuShuEventShowEvent(Constant::AnalyticsID::EVENT_SHOW, coupon.event_id,
-                                               coupon.LifetimeSeconds(), 0, ShownEventType);
+                                                     coupon.LifetimeSeconds(), 0, ShownEventType);
     }
     OnListChanged();
     UIExtension::OpenUIForm(UIFormId::CouponGainView, gained);

@@ -37,7 +37,8 @@ void NoviceGiftView::OnOpen(const std::any& userData) {
 void NoviceGiftView::OnClose(bool isShutdown, const std::any& userData) {
     GameEntry::Event->Unsubscribe(this, &NoviceGiftView::OnPurchased);
     VessikBaseUIForm::OnClose(isShutdown, userData);
-    // TODO(HomeComponent): if (_isHomeStep && !isShutdown) GameEntry::Home->OpenHomeViewStep(HomeStep::SubOrNewBieView);
+    // TODO(HomeComponent): if (_isHomeStep && !isShutdown)
+    // GameEntry::Home->OpenHomeViewStep(HomeStep::SubOrNewBieView);
 }
 
 void NoviceGiftView::OnBuyClick() {

@@ -69,7 +69,7 @@ void IAPComponent::ToPay(int shopID, CorvanePayType payType, IAPType type, int s
 
     OpenIAPLoadingView();
     GameEntry::Analytics->OnShuShuPurchaseEvent(Constant::AnalyticsID::PURCHASECLICK, shopID, source, GetPayNum(),
-                                          eventId, couponUse);
+                                                eventId, couponUse);
     GameEntry::Platform->ToPay(shopID, payType, {this, &IAPComponent::PaymentReturnData});
 }
 
@@ -117,15 +117,15 @@ void IAPComponent::OnPaySuccess(const CorvanePayData& data) {
 void IAPComponent::ReportSuccess(const CorvanePayData& data, const PendingOrder& order) const {
     GameEntry::Analytics->OnSingularPurchaseSuccess(data.mPayId, data.mOrderId, GetPayNum());
     GameEntry::Analytics->OnShuShuPurchaseSuccessEvent(Constant::AnalyticsID::PURCHASESUCCESS, data.mPayId,
-                                                 order.source, data.mOrderId, GetPayNum(), order.eventId,
-                                                 order.couponUse, order.isFromEarlierRun ? 1 : 0);
-    GameEntry::Analytics->OnShuShuUserAddDic(Constant::AnalyticsID::TOTAL_PURCHASE,
-                                       TruncateToLong(GameEntry::Shop->GetShopItemPriceAmountMicros(data.mPayId)));
+                                                       order.source, data.mOrderId, GetPayNum(), order.eventId,
+                                                       order.couponUse, order.isFromEarlierRun ? 1 : 0);
+    GameEntry::Analytics->OnShuShuUserAddDic(
+        Constant::AnalyticsID::TOTAL_PURCHASE,
+        TruncateToLong(GameEntry::Shop->GetShopItemPriceAmountMicros(data.mPayId)));
 
     if (GameEntry::Setting->GetBool(Constant::Setting::FirstPurchaseTime)) return;
     GameEntry::Setting->SetBool(Constant::Setting::FirstPurchaseTime, true);
-    GameEntry::Analytics->OnShuShuUserSetOnce(Constant::AnalyticsID::FIRST_PURCHASE_TIME,
-                                        ToString(Clock::UtcNow()));
+    GameEntry::Analytics->OnShuShuUserSetOnce(Constant::AnalyticsID::FIRST_PURCHASE_TIME, ToString(Clock::UtcNow()));
 }
 
 void IAPComponent::Deliver(const CorvanePayData& data, IAPType type, IAPRewardDeliveryType delivery) {
@@ -143,7 +143,7 @@ void IAPComponent::OnPayFail(const CorvanePayData& data, const std::string& fail
     if (!order) return;
 
     GameEntry::Analytics->OnShuShuPurchaseFailEvent(Constant::AnalyticsID::PURCHASEFAILED, data.mPayId, order->source,
-                                              data.mOrderId, GetPayNum(), order->eventId, order->couponUse);
+                                                    data.mOrderId, GetPayNum(), order->eventId, order->couponUse);
     CorvaneDebug::LogD("IAP failed: shopID={0}, type={1}, error={2}", data.mPayId, order->type, failStr);
     GameEntry::Event->Fire(OnIAPFailEventArgs{order->type, data.mPayId, std::make_shared<CorvanePayData>(data)});
     if (!order->isRetried) RemoveOrder(data.mPayId);

@@ -15,8 +15,8 @@ struct CorvaneAdData;
 struct CurrencyChangedEventArgs;
 struct KeyDeal;
 
-/// Says what the player is short of and offers ways to get it: products and free gold, or the missing keys. It is opened
-/// with a `CurrencyShortageData`, and closes by itself as soon as there is enough.
+/// Says what the player is short of and offers ways to get it: products and free gold, or the missing keys. It is
+/// opened with a `CurrencyShortageData`, and closes by itself as soon as there is enough.
 class CurrencyShortageView final : public VessikBaseUIForm {
 public:
     void Bind(Binder& layout) override;

@@ -57,6 +57,7 @@ void LoadingView::ShowNotice(StartupNotice notice) {
 
 void LoadingView::Bind(Binder& layout) {
     layout.OptionalField("_objBack", _objBack);
+    layout.Field("_titleArt", _titleArt);
     layout.Field("_progressGroup", _progressGroup);
     layout.Field("_tipsGroup", _tipsGroup);
     layout.Field("_noticeGroup", _noticeGroup);
@@ -116,10 +117,14 @@ void LoadingView::LoadLastPicture() {
         if (first.empty()) return;
         pictureId = first.front();
     }
-    const auto show = [this](TexturePtr picture) {
-        if (picture) _imgGirl->SetTexture(std::move(picture));
-    };
-    GameEntry::Picture->LoadTexture(pictureId, {this, show});
+    GameEntry::Picture->LoadTexture(pictureId, {this, &LoadingView::ShowPicture});
+}
+
+void LoadingView::ShowPicture(TexturePtr picture) {
+    if (!picture) return;
+    _imgGirl->SetTexture(std::move(picture));
+    _imgGirl->GetNode().SetActive(true);
+    _titleArt->SetActive(false);
 }
 
 void LoadingView::DrawProgress() {

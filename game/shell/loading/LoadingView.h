@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -11,6 +12,7 @@ class BuiltinText;
 class Image;
 class Label;
 class RawImage;
+class Texture;
 
 /// Why the start-up cannot go on.
 enum class StartupNotice { Damaged, UpdateFailed, Outdated };
@@ -41,12 +43,13 @@ private:
     void Open(bool showBack);
     void Close();
     void LoadLastPicture();
+    void ShowPicture(std::shared_ptr<Texture> picture);
     void DrawProgress();
     void DrawDots();
     void DrawTip();
     void Trace(const char* what, const char* activeLabel, bool hasCallback) const;
 
-    Ref<Node> _objBack, _progressGroup, _tipsGroup, _noticeGroup;
+    Ref<Node> _objBack, _titleArt, _progressGroup, _tipsGroup, _noticeGroup;
     Ref<RawImage> _imgGirl;
     Ref<Image> _progressFill;
     Ref<Label> _loadingTxt, _progessText, _tipsTitleText, _tipsText, _noticeText;

@@ -38,6 +38,15 @@ TEST(LoadingView, WaitsAtNinetyPercentWithOneTipAndRunningDots) {
     EXPECT_EQ(game.TextOf("_tipsText"), tip);
 }
 
+TEST(LoadingView, ShowsTheLastPictureGainedOrElseTheTitle) {
+    for (const auto& [lastPicture, isShown] : {std::pair{0, false}, {1012, true}, {987654, false}}) {
+        TestGame game({.settings = {{"GirlsLastPictureIDKey", lastPicture}}, .start = false});
+        game.Wait(1);
+        EXPECT_EQ(game.Find("_imgGirl").has_value(), isShown) << lastPicture;
+        EXPECT_EQ(game.Find("Snapshot1/Image").has_value(), !isShown) << lastPicture;
+    }
+}
+
 TEST(IAPLoadingView, ClosesByItselfFiveRealSecondsAfterItsLatestOpening) {
     TestGame game;
     game.Open(UIFormId::IAPLoadingView);

@@ -1,5 +1,6 @@
 #include "tests/game/TestGame.h"
 
+#include "engine/device/Device.h"
 #include "game/data/constants/SettingKeys.h"
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/procedures/ProcedureMain.h"
@@ -7,6 +8,9 @@
 namespace keepsake {
 
 namespace {
+
+/// Whatever the locale of the machine that runs the tests.
+constexpr char DeviceLanguage[] = "English";
 
 DriverSetup DriverSetupFor(const GameSetup& setup) {
     return {.options = {.host = setup.host, .overrides = setup.overrides}, .seed = setup.seed, .now = setup.now};
@@ -39,6 +43,7 @@ void Store(SettingComponent& settings, const std::vector<GameSetup::Setting>& va
 }  // namespace
 
 TestGame::TestGame(const GameSetup& setup) : TestDriver(DriverSetupFor(setup)) {
+    Device::SetSystemLanguage(DeviceLanguage);
     if (setup.player == Player::Returning) Store(Settings(), ReturningPlayerSettings());
     Store(Settings(), setup.settings);
     if (setup.start) AwaitStart();
@@ -51,6 +56,11 @@ bool TestGame::IsInMainProcedure() const {
 void TestGame::AwaitStart() {
     Until([this] { return IsInMainProcedure(); }, "the main procedure");
     Until([] { return !LoadingView::IsLoadingViewActive(); }, "the loading screen to close");
+}
+
+void TestGame::Relaunch(Ending ending, double secondsAway) {
+    Driver::Restart(ending, secondsAway);
+    Device::SetSystemLanguage(DeviceLanguage);
 }
 
 void TestGame::Restart(Ending ending, double secondsAway) {

@@ -49,7 +49,7 @@ public:
     /// Starts again on the same home folder, and waits for that start as well.
     void Restart(Ending ending = Ending::Quit, double secondsAway = 0);
     /// The same without the wait.
-    void Relaunch(Ending ending = Ending::Quit, double secondsAway = 0) { Driver::Restart(ending, secondsAway); }
+    void Relaunch(Ending ending = Ending::Quit, double secondsAway = 0);
 };
 
 }  // namespace keepsake

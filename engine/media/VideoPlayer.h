@@ -47,6 +47,8 @@ public:
     /// Lets go of the decoder; the clip must be prepared anew.
     void Stop();
 
+    /// From `Prepare` or `Play` until it is prepared, fails or is stopped.
+    bool IsPreparing() const { return _preparing; }
     bool IsPrepared() const { return _prepared; }
     /// From `Play` until the end, a failure or `Stop`.
     bool IsPlaying() const { return _playing; }

@@ -1,0 +1,76 @@
+#include "game/gaming/screen/hud/PlayAreas.h"
+
+#include "engine/motion/Tweens.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scripts.h"
+#include "game/gaming/board/GamingCollectionBar.h"
+
+namespace keepsake {
+
+KEEPSAKE_SCRIPT(PlayAreas);
+
+void PlayAreas::Bind(Binder& layout) {
+    Behaviour::Bind(layout);
+    layout.Field("_objTopContent", _objTopContent);
+    layout.Field("_objBottomContent", _objBottomContent);
+}
+
+void PlayAreas::SetCollectionBar(GamingCollectionBar& bar) {
+    _bar = bar;
+    for (const auto& node : _objTopContent) _areas.push_back({node, node->Position(), 1});
+    for (const auto& node : _objBottomContent) _areas.push_back({node, node->Position(), -1});
+    _areas.push_back({bar.GetNode(), bar.GetNode().Position(), -1});
+}
+
+void PlayAreas::SlideAway(float seconds) {
+    if (std::exchange(_isHideUIForFinishVideo, true)) return;
+    const Sequence slide = BeginSlide();
+    seconds = std::max(seconds, LeastSlideSeconds);
+    for (const Area& area : _areas)
+        slide.Insert(0, Tweens::Move(*area.node, HiddenPosition(area), seconds).SetEase(Ease::InQuad));
+    slide.OnComplete({this, [this] { SetShown(false); }});
+}
+
+void PlayAreas::SlideBack() {
+    if (!std::exchange(_isHideUIForFinishVideo, false)) return;
+    const Sequence slide = BeginSlide();
+    for (const Area& area : _areas) slide.Insert(0, Tweens::Move(*area.node, area.rest, LeastSlideSeconds));
+    slide.OnComplete({this, &PlayAreas::ComeToRest});
+}
+
+void PlayAreas::Reset() {
+    const bool wasAway = _isHideUIForFinishVideo || _slide.IsActive();
+    _slide.Kill();
+    _isHideUIForFinishVideo = false;
+    if (wasAway) ComeToRest();
+}
+
+Sequence PlayAreas::BeginSlide() {
+    _slide.Kill();
+    SetShown(true);
+    for (const Area& area : _areas) area.node->SetTakesTaps(false);
+    // The bar's tiles belong to the board, and would be left hanging in the air.
+    _bar->SetCollectedTilesActive(false);
+    const Sequence slide = Tweens::MakeSequence(*this);
+    _slide = slide;
+    return slide;
+}
+
+Vec2 PlayAreas::HiddenPosition(const Area& area) const {
+    return area.rest + Vec2(0, area.direction * GetNode().Size().y);
+}
+
+void PlayAreas::SetShown(bool shown) {
+    for (const Area& area : _areas) area.node->SetActive(shown);
+}
+
+void PlayAreas::ComeToRest() {
+    for (const Area& area : _areas) {
+        area.node->SetPosition(area.rest);
+        area.node->SetTakesTaps(true);
+    }
+    SetShown(true);
+    _bar->SetCollectedTilesActive(true);
+}
+
+}  // namespace keepsake

@@ -227,7 +227,8 @@ void GamingView::OnGameCombo(const GameComboEventArgs& event) {
 }
 
 void GamingView::OnPropItemCountChange(const PropItemCountChangeEventArgs& event) {
-    _propItems.at(static_cast<size_t>(event.ItemType) - 1)->OnShow(GameEntry::PropItem->GetPropItemData(event.ItemType));
+    _propItems.at(static_cast<size_t>(event.ItemType) - 1)
+        ->OnShow(GameEntry::PropItem->GetPropItemData(event.ItemType));
 }
 
 void GamingView::OnPropItemActive() {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scripts.h"
 #include "game/data/constants/SettingKeys.h"
+#include "game/gaming/level/LevelComponent.h"
+#include "game/girls/roster/GirlsComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/main/MainView.h"
@@ -16,8 +18,7 @@ void ProcedureMain::OnEnter() {
     if (settings.GetBool(Constant::Setting::ZBKey)) UIExtension::OpenUIForm(UIFormId::ZBView);
 
     if (settings.GetBool(Constant::Setting::IsFirstGameKey, true)) {
-        // TODO(LevelComponent): GameEntry::Level->EnterLevel(GameEntry::Girls->GetDisplayGirlsID(1), -1, 0);
-        UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{});  // In place of this line, once form 1016 is there.
+        GameEntry::Level->EnterLevel(GameEntry::Girls->GetDisplayGirlsID(1), -1, 0);
         settings.SetBool(Constant::Setting::IsFirstGameKey, false);
     } else {
         UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{HomeTabType::Home, true});

@@ -12,8 +12,8 @@ namespace keepsake {
 class Skeleton;
 class SkeletonGraphic;
 
-/// Celebrates the first triple of each golden gift in an attempt, over the whole screen, with the match paused. Two taps
-/// cut it short. Triples that clear meanwhile wait their turn, so that each is scored once and in order.
+/// Celebrates the first triple of each golden gift in an attempt, over the whole screen, with the match paused. Two
+/// taps cut it short. Triples that clear meanwhile wait their turn, so that each is scored once and in order.
 class GoldenGiftOverlay final : public Behaviour {
 public:
     void Bind(Binder& layout) override;

@@ -11,7 +11,8 @@ namespace keepsake {
 class GamingCollectionBar;
 
 /// Slides all that surrounds the board off the screen for a video, and back: the nodes bound to `_objTopContent`
-/// upwards, those bound to `_objBottomContent` and the holding bar downwards. Unless they are at rest they take no taps.
+/// upwards, those bound to `_objBottomContent` and the holding bar downwards. Unless they are at rest they take no
+/// taps.
 class PlayAreas final : public Behaviour {
 public:
     static constexpr float LeastSlideSeconds = 0.3f;

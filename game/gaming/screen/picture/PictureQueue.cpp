@@ -131,7 +131,7 @@ Routine PictureQueue::ChangeToNext() {
 
 /// Ends early by the length of the scan, so that the clip and the scan finish together.
 Routine PictureQueue::WaitOutClosingClip() {
-    _parts.areas->SlideAway();
+    if (_finishPicID > 0) _parts.areas->SlideAway();
     _parts.picture->StopCurrentVideoAndResumeBgm();
     _parts.picture->Target().SetHitTarget(true);
     _isSkipPicFinish = false;
@@ -145,6 +145,7 @@ Routine PictureQueue::WaitOutClosingClip() {
 }
 
 Routine PictureQueue::PlayClosingClip() {
+    if (_finishPicID == 0) co_return;
     ClipRequest finish(_finishPicID, PictureComponent::Finish);
     co_await finish.Arrival();
     if (!finish.Value()) co_return;

@@ -88,8 +88,9 @@ Routine GradeEnding::PlayStoryVideos() {
     const char* suffix = PictureComponent::StoryFinish;
     _parts.areas->SlideAway(SlideAwaySeconds);
     _parts.board->SetTileContainerActive(false);
-    CorvaneDebug::LogD("[FlowTrace][6/9] PlayStoryVideos START (Poststory only) - girlId={0}, storyId={1}, plotPicID={2}",
-                       match.GirlId(), match.CurStory(), picId);
+    CorvaneDebug::LogD(
+        "[FlowTrace][6/9] PlayStoryVideos START (Poststory only) - girlId={0}, storyId={1}, plotPicID={2}",
+        match.GirlId(), match.CurStory(), picId);
 
     CorvaneDebug::LogD("[FlowTrace][7/9] Loading Poststory video - picID={0}, suffix={1}", picId, suffix);
     ClipRequest story(picId, suffix);

@@ -6,8 +6,8 @@
 namespace keepsake {
 
 /// Leads from a board that has been built to its first tap: the end of the loading screen, the story's opening video,
-/// then the deal side by side with at most one pop-up, and last the tutorial. The match stays paused until both the deal
-/// and the pop-up are over.
+/// then the deal side by side with at most one pop-up, and last the tutorial. The match stays paused until both the
+/// deal and the pop-up are over.
 class MatchStartup final : public Behaviour {
 public:
     explicit MatchStartup(ScreenParts parts) : _parts(std::move(parts)) {}

@@ -67,10 +67,10 @@ void CorvaneConfigComponent::BindKeys(Binder& layout) {
                {Keys::ShowAllLog, Keys::ShowNetLog, LogLocalWriterKey, Keys::IsGM, IsDebugKey, Keys::OpenCheckNet});
     BindValues(layout, CustomDic, CorvaneGroupType::String,
                {Keys::CustomJniClassName, Keys::CustomJniBaseClassName, Keys::CustomCorvaneResources,
-                Keys::CustomHNameSpace, Keys::CustomNameSpace, Keys::CustomFilePrefix, Keys::CustomAssembly});
+                Keys::CustomHNameSpace, Keys::CustomNameSpace, Keys::CustomFilePrefix, Keys::CustomAssembly, Keys::AesIv});
     BindValues(layout, AdConfigDic, CorvaneGroupType::Bool, {Keys::CanShowVideoView, Keys::CanShowBannerView});
     BindNodes(layout, AdConfigDic, {Keys::BottomBannerNode, Keys::TopBannerNode, Keys::AdVideoViewNode});
-    BindAddresses(layout, NetConfigs, {"OnlineUrl", "TestUrl", "CommonUrl", "CommoTestUrl"});
+    BindAddresses(layout, NetConfigs, {"OnlineUrl", "TestUrl", "CommonUrl", "CommoTestUrl", Keys::ProbeUrl, Keys::SecondProbeUrl});
 }
 
 const CorvaneGroup& CorvaneConfigComponent::Entry(const CorvaneGroupDictionary& dictionary, Key key) {

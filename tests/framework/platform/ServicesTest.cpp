@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Image.h"
+#include "framework/foundation/CorvaneAsyncImageDownload.h"
+#include "framework/foundation/CorvaneAwaitableExtension.h"
+#include "framework/foundation/CorvaneFileUtils.h"
+#include "framework/foundation/CorvaneStringUtils.h"
+#include "framework/foundation/CorvaneValue.h"
+#include "framework/platform/net/CorvaneCheckCorvaneNetService.h"
+#include "framework/platform/net/CorvaneCommandDelegate.h"
+#include "framework/platform/net/CorvaneCommandService.h"
+#include "framework/platform/services/CorvaneDownloadService.h"
+#include "framework/platform/services/CorvaneUpdateResourceService.h"
+#include "runtime/web/WebRequestComponent.h"
+#include "tests/framework/TestFramework.h"
+#include "tests/runtime/resources/ResourceRig.h"
+#include "tests/support/TestHost.h"
+
+namespace keepsake {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+struct Services : testing::Test, TestFramework {
+    Services() {
+        CorvaneGameEntryBase::WebRequest = web;
+        CorvaneGameEntryBase::Download = downloads;
+        config.NetConfigs["OnlineUrl"] = host.Url() + "/";
+    }
+
+    CorvaneNetDataPtr Send(const std::string& command, const std::string& payload = {}) {
+        const auto request = std::make_shared<CorvaneNetData>(command, payload);
+        request->CallBackFc = {&stage, [this](CallBackStatus status, const CorvaneNetData& ended) {
+                                   heard.push_back(Format("{0} {1} {2}", ended.Command, status, ended.ErrorCode));
+                               }};
+        CorvaneCommandService::Instance().AddCommand(request);
+        return request;
+    }
+    void Reply(const std::string& command, const std::string& json) {
+        host.Serve("/" + command + ".action", {{CorvaneStringUtils::CompressString(json)}});
+    }
+
+    TestHost host;
+    WebRequestComponent& web = Add<WebRequestComponent>();
+    DownloadComponent& downloads = Add<DownloadComponent>();
+    std::vector<std::string> heard;
+};
+
+TEST_F(Services, ACommandReachesAServerThatDecodesItOnItsOwn) {
+    CorvaneCommandDelegate delegate;
+    CorvaneCommandDelegate::Delegate = delegate;
+    *CorvaneNetData::PlayerId = R"(the "best")";
+    Reply("checkMail", R"({"mCommand":"checkMail","mTimestamp":1,"mData":{"mError":0,"mValue":5}})");
+    const auto request = Send("checkMail");
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre("checkMail CALL_SUCCESS 0"));
+    EXPECT_EQ(std::any_cast<CorvaneIntValue>(request->ResponseData).Value(), 5);
+
+    WriteFile(scratch / "field", host.Requests("/checkMail.action").at(0).at("requestMsg"));
+    ASSERT_EQ(std::system(Format("cd {0} && base64 -d field | gzip -d > envelope", scratch.Get().string()).c_str()), 0);
+    EXPECT_THAT(*ReadFile(scratch / "envelope"),
+                MatchesRegex(R"(\{"mCommand":"checkMail","mTimestamp":"1","mChannelId":"","mData":\{\},"mDeviceId":".+",)"
+                             R"("mPlayerId":"the \\"best\\"","mAreaId":"0","mVersion":"1.0.0","mGameId":1\})"));
+}
+
+TEST_F(Services, FailuresAndTimeOutsReachTheCallerAndABadReplyBlocksNoOther) {
+    Reply("noData", R"({"mCommand":"noData","mTimestamp":"1"})");
+    Reply("oddError", R"({"mCommand":"oddError","mTimestamp":"2","mData":{"mError":"often"}})");
+    host.Serve("/garbled.action", {{"<html>"}});
+    Reply("refused", R"({"responseMsg":{"mCommand":"refused","mTimestamp":"4","mData":{"mError":"7"}}})");
+    for (const char* command : {"noData", "oddError", "garbled", "refused", "missing"}) Send(command);
+    Wait(1);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("refused CALL_FALIED 7", "missing CALL_FALIED -404"));
+    Wait(web.Timeout());
+    EXPECT_THAT(heard, ElementsAre("noData CALL_FALIED -404", "oddError CALL_FALIED -404", "garbled CALL_FALIED -404"));
+}
+
+TEST_F(Services, ADuplicateCommandIsNotSent) {
+    Reply("time", R"({"mCommand":"time","mData":{"mValue":"1"}})");
+    Send("time");
+    Send("time");
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre("time CALL_SUCCESS 0"));
+    EXPECT_EQ(host.Requests("/time.action").size(), 1u);
+}
+
+TEST_F(Services, TheProbeTriesEachAddressThreeTimes) {
+    config.NetConfigs["ProbeUrl"] = host.Url() + "/first";
+    config.NetConfigs["SecondProbeUrl"] = host.Url() + "/second";
+    const auto check = [this] {
+        CorvaneCheckCorvaneNetService::Instance().StartDoCheckNet(
+            {&stage, [this](bool reachable) { heard.push_back(ToString(reachable)); }});
+        Wait(2);
+    };
+    check();
+    host.Serve("/second", {{"hello"}});
+    check();
+    EXPECT_THAT(heard, ElementsAre("False", "True"));
+    EXPECT_EQ(host.Requests("/first").size(), 6u);
+    EXPECT_EQ(host.Requests("/second").size(), 4u);
+}
+
+TEST_F(Services, GroupsUpdateOneAtATimeByPriorityAndEveryFailureIsReported) {
+    const TestResources build(1, {{"Base", ""}, {"A", "a"}, {"Low", "l"}, {"Broken", "b"}, {"High", "h"}});
+    build.WritePackage(scratch / "package");
+    Folders::Current().package = scratch / "package";
+    CorvaneGameEntryBase::Resource = Add<ResourceComponent>();
+    CorvaneGameEntryBase::Resource->SetUpdatePrefixUri(host.Url());
+    for (const char* group : {"A", "Low", "High"}) host.Serve(Format("/{0}.pack", group), {{build.packs.at(group)}});
+
+    const auto note = [this](CallBackStatus status, int64_t, int64_t, const std::string& name) {
+        if (status == CallBackStatus::CALL_SUCCESS) heard.push_back(name);
+        if (status == CallBackStatus::CALL_FALIED) heard.push_back("no " + name);
+    };
+    for (const auto& [group, priority] : {std::pair{"A", 0}, {"Low", 1}, {"Broken", 3}, {"High", 0}, {"High", 5}})
+        CorvaneUpdateResourceService::Instance().UpdateResources(group, {&stage, note}, priority);
+    Wait(10);
+    EXPECT_THAT(heard, ElementsAre("A", "High", "no Broken", "no Broken", "no Broken", "no Broken", "Low"));
+
+    const auto assets = CorvaneAwaitableExtension::AwaitLoadAssets<BinaryAsset>(*CorvaneGameEntryBase::Resource,
+                                                                                {"Assets/A.txt", "Assets/Low.txt"});
+    const auto broken = CorvaneAwaitableExtension::AwaitLoadAsset<BinaryAsset>(*CorvaneGameEntryBase::Resource,
+                                                                               "Assets/Broken.txt");
+    Step(10);
+    EXPECT_EQ(assets.Result().at(1)->Bytes(), "l");
+    EXPECT_TRUE(broken.IsCompleted());
+    EXPECT_THROW(broken.Result(), TaskError);
+}
+
+TEST_F(Services, AFileLandsInSharedStorageAndNowhereElse) {
+    host.Serve("/file", {{"contents"}});
+    const auto download = [this](const std::string& name) {
+        CorvaneDownloadService::Instance().AddDownload(
+            "Books", name, host.Url() + "/file", {},
+            {&stage, [this](CallBackStatus status, const DownloadData&) { heard.push_back(ToString(status)); }});
+    };
+    download("a.txt");
+    EXPECT_THROW(download("../../a.txt"), std::invalid_argument);
+    Step(10);
+    EXPECT_THAT(heard, ElementsAre("CALL_START", "CALL_UPDATE", "CALL_SUCCESS"));
+    EXPECT_EQ(ReadFile(CorvaneFileUtils::SharedStorageFolder() / "Books/a.txt"), "contents");
+}
+
+Routine FetchInTurn(WebRequestComponent* web, std::string host, std::vector<std::string>* heard) {
+    for (const char* path : {"/here", "/gone", "/here"}) {
+        const Task<std::string> page = CorvaneAwaitableExtension::AwaitAddWebRequest(*web, host + path);
+        co_await page.Done();
+        heard->push_back(page.Result());
+    }
+}
+
+TEST_F(Services, ARoutineAwaitsRequestsUntilOneFails) {
+    host.Serve("/here", {{"page"}});
+    web.StartRoutine(FetchInTurn(&web, host.Url(), &heard));
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre("page"));
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(testing::HasSubstr("404")));
+}
+
+TEST_F(Services, OnlyARealPictureIsCached) {
+    host.Serve("/face", {{"<html>"}, {Bitmap::Filled({3, 2}, Color::White()).ToJpeg()}});
+    Image& image = Add<Image>();
+    std::vector<bool> arrived;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        CorvaneAsyncImageDownload::Instance().SetAsyncImage(host.Url() + "/face", image);
+        Step(10);
+        arrived.push_back(image.GetSprite()->size == Vec2(3, 2));
+    }
+    EXPECT_THAT(arrived, ElementsAre(false, true, true));
+    EXPECT_EQ(host.Requests("/face").size(), 2u);
+}
+
+}  // namespace
+}  // namespace keepsake

@@ -65,12 +65,14 @@ void CorvaneConfigComponent::Bind(Binder& layout) {
 void CorvaneConfigComponent::BindKeys(Binder& layout) {
     BindValues(layout, CustomDic, CorvaneGroupType::Bool,
                {Keys::ShowAllLog, Keys::ShowNetLog, LogLocalWriterKey, Keys::IsGM, IsDebugKey, Keys::OpenCheckNet});
-    BindValues(layout, CustomDic, CorvaneGroupType::String,
-               {Keys::CustomJniClassName, Keys::CustomJniBaseClassName, Keys::CustomCorvaneResources,
-                Keys::CustomHNameSpace, Keys::CustomNameSpace, Keys::CustomFilePrefix, Keys::CustomAssembly, Keys::AesIv});
+    BindValues(
+        layout, CustomDic, CorvaneGroupType::String,
+        {Keys::CustomJniClassName, Keys::CustomJniBaseClassName, Keys::CustomCorvaneResources, Keys::CustomHNameSpace,
+         Keys::CustomNameSpace, Keys::CustomFilePrefix, Keys::CustomAssembly, Keys::AesIv});
     BindValues(layout, AdConfigDic, CorvaneGroupType::Bool, {Keys::CanShowVideoView, Keys::CanShowBannerView});
     BindNodes(layout, AdConfigDic, {Keys::BottomBannerNode, Keys::TopBannerNode, Keys::AdVideoViewNode});
-    BindAddresses(layout, NetConfigs, {"OnlineUrl", "TestUrl", "CommonUrl", "CommoTestUrl", Keys::ProbeUrl, Keys::SecondProbeUrl});
+    BindAddresses(layout, NetConfigs,
+                  {"OnlineUrl", "TestUrl", "CommonUrl", "CommoTestUrl", Keys::ProbeUrl, Keys::SecondProbeUrl});
 }
 
 const CorvaneGroup& CorvaneConfigComponent::Entry(const CorvaneGroupDictionary& dictionary, Key key) {

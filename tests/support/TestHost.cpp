@@ -32,6 +32,7 @@ void Send(const TestHost::Answer& answer, const httplib::Request& request, httpl
 TestHost::TestHost() : _server(std::make_unique<httplib::Server>()) {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(_mutex);
+        _requests[request.path].emplace_back(request.params.begin(), request.params.end());
         std::vector<Answer>& answers = _answers[request.path];
         if (answers.empty()) return void(response.status = 404);
         Send(answers.front(), request, response);
@@ -53,6 +54,11 @@ TestHost::~TestHost() {
 void TestHost::Serve(const std::string& path, std::vector<Answer> answers) {
     const std::lock_guard lock(_mutex);
     _answers[path] = std::move(answers);
+}
+
+std::vector<TestHost::FormFields> TestHost::Requests(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    return _requests[path];
 }
 
 void TestHost::OpenSilentPort() {

@@ -33,6 +33,9 @@ public:
 
     /// One answer for each request to that path; the last is repeated.
     void Serve(const std::string& path, std::vector<Answer> answers);
+    /// What has been asked of that path so far.
+    using FormFields = std::map<std::string, std::string>;
+    std::vector<FormFields> Requests(const std::string& path);
 
 private:
     void OpenSilentPort();
@@ -42,6 +45,7 @@ private:
     int _silentSocket = -1;
     std::mutex _mutex;
     std::map<std::string, std::vector<Answer>> _answers;
+    std::map<std::string, std::vector<FormFields>> _requests;
     std::thread _thread;
 };
 

@@ -5,6 +5,7 @@
 #include "framework/platform/CorvaneConstant.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/backends/CorvanePlatformInterface.h"
+#include "framework/platform/services/CorvaneGPSaveGameService.h"
 
 namespace keepsake {
 
@@ -14,7 +15,7 @@ namespace Action = CorvaneConstant::ActionName;
 
 constexpr char CallBackNameKey[] = "callBackName";
 
-struct NamedReply {
+struct ReplyName {
     std::optional<std::string> callBackName;
 
     void Fields(JsonFields& json) { json(CallBackNameKey, callBackName); }
@@ -73,18 +74,18 @@ void PlatformComponentBase::RequestReply(Text action, ParamBag param, ReplyCallb
 }
 
 void PlatformComponentBase::DoCustomCallBack(Text json) {
-    const auto name = FromJson<NamedReply>(json).value_or(NamedReply()).callBackName;
+    const auto name = FromJson<ReplyName>(json).value_or(ReplyName()).callBackName;
     if (!Require(name.has_value(), "DoCustomCallBack", CallBackNameKey)) return;
     CorvaneDebug::LogD("DoCustomCallBack callBackName: {0}, data: {1}", *name, json);
     if (const auto waiting = _customCallBacks.extract(*name)) waiting.mapped()(json);
 }
 
-void PlatformComponentBase::OnGetSnapshot([[maybe_unused]] Text json) {
-    // TODO(CorvaneGPSaveGameService): CorvaneGPSaveGameService::Instance().OnGetSnapshot(json);
+void PlatformComponentBase::OnGetSnapshot(Text json) {
+    CorvaneGPSaveGameService::Instance().OnGetSnapshot(json);
 }
 
-void PlatformComponentBase::OnGetMultipleSnapshots([[maybe_unused]] Text json) {
-    // TODO(CorvaneGPSaveGameService): CorvaneGPSaveGameService::Instance().OnGetMultipleSnapshots(json);
+void PlatformComponentBase::OnGetMultipleSnapshots(Text json) {
+    CorvaneGPSaveGameService::Instance().OnGetMultipleSnapshots(json);
 }
 
 void PlatformComponentBase::SubmitScore(int type, int64_t score) {

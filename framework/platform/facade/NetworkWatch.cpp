@@ -5,6 +5,7 @@
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "framework/platform/CorvaneConstant.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
+#include "framework/platform/net/CorvaneCheckCorvaneNetService.h"
 
 namespace keepsake {
 
@@ -34,14 +35,14 @@ void NetworkWatch::UpdateNetWork() {
     if (_state == AloneAPPNotNet) return StartProbe();
     _state = GetNetWorkState();
     if (_state == No) {
-        // TODO(CorvaneCheckCorvaneNetService): CorvaneCheckCorvaneNetService::Instance().StopCheckNet();
+        CorvaneCheckCorvaneNetService::Instance().StopCheckNet();
     } else if (CorvaneGameEntryBase::CorvaneConfig->CustomBool(CorvaneConstant::Config::OpenCheckNet)) {
         StartProbe();
     }
 }
 
 void NetworkWatch::StartProbe() {
-    // TODO(CorvaneCheckCorvaneNetService): ...::Instance().StartDoCheckNet({this, &NetworkWatch::OnProbeAnswer});
+    CorvaneCheckCorvaneNetService::Instance().StartDoCheckNet({this, &NetworkWatch::OnProbeAnswer});
 }
 
 void NetworkWatch::OnProbeAnswer(bool reached) {

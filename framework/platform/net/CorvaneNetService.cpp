@@ -16,6 +16,11 @@ using Entry = CorvaneGameEntryBase;
 
 constexpr char CommandUrl[] = "{0}{1}.action";
 
+/// Two of Base64's signs mean something else in a form.
+std::string AsFormValue(std::string_view base64) {
+    return ReplaceAll(ReplaceAll(base64, "+", "%2B"), "=", "%3D");
+}
+
 void LogTraffic(std::string_view format, const auto&... values) {
     if (Entry::CorvaneConfig->IsShowNetLog()) CorvaneDebug::LogD(format, values...);
 }
@@ -45,9 +50,7 @@ void CorvaneNetService::HttpUrl(CorvaneNetData& request) {
     if (!request.ThirdDurezUrl) {
         url = Format(CommandUrl, url, request.Command);
         const std::string envelope = request.Serialize();
-        // In a form, a bare plus sign would arrive as a space.
-        body = Format("{0}={1}", NetKey::RequestMsg,
-                      ReplaceAll(CorvaneStringUtils::CompressString(envelope), "+", "%2B"));
+        body = Format("{0}={1}", NetKey::RequestMsg, AsFormValue(CorvaneStringUtils::CompressString(envelope)));
         LogTraffic("Raw data = {0}", envelope);
         LogTraffic("{0}?{1}={2}", url, NetKey::RequestMsg, envelope);
         LogTraffic("data base64 = {0}", body);
@@ -69,7 +72,8 @@ void CorvaneNetService::CustomRequest(CorvaneCustomWebRequest request) {
 }
 
 int CorvaneNetService::Send(const std::string& url, std::string body) {
-    return body.empty() ? Entry::WebRequest->AddWebRequest(url) : Entry::WebRequest->AddPostRequest(url, std::move(body));
+    return body.empty() ? Entry::WebRequest->AddWebRequest(url)
+                        : Entry::WebRequest->AddPostRequest(url, std::move(body));
 }
 
 void CorvaneNetService::OnWebRequestSuccess(const WebRequestSuccessEventArgs& event) {

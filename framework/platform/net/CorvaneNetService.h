@@ -16,8 +16,8 @@ struct CorvaneCustomWebRequest {
     Callback<const WebRequestFailureEventArgs&> OnFail;
 };
 
-/// The HTTP transport of commands. It posts "requestMsg=" and the compressed envelope to "<server><command>.action", and
-/// hands every answer or failure to `CorvaneCommandService` as a reply text.
+/// The HTTP transport of commands. It posts "requestMsg=" and the compressed envelope to "<server><command>.action",
+/// and hands every answer or failure to `CorvaneCommandService` as a reply text.
 class CorvaneNetService : public CorvaneInstance<CorvaneNetService> {
 public:
     void InitData() override;

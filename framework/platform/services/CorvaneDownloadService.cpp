@@ -21,7 +21,8 @@ void CorvaneDownloadService::AddDownload(std::string_view folder, const std::str
     const std::string path = CorvaneFileUtils::GetCustomPath(folder) + fileName;
     CorvaneDebug::LogD("path={0}", path);
     const int serialId = CorvaneGameEntryBase::Download->AddDownload(path, uri, std::move(userData));
-    _downloads[serialId] = {.SerialId = serialId, .DownloadUri = uri, .DownloadPath = path, .Action = std::move(action)};
+    _downloads[serialId] = {
+        .SerialId = serialId, .DownloadUri = uri, .DownloadPath = path, .Action = std::move(action)};
 }
 
 void CorvaneDownloadService::OnDownloadStart(const DownloadStartEventArgs& event) {

@@ -22,7 +22,8 @@ void CorvaneGPLeaderboardService::LoadPlayerCenteredScores(int type, Text timeSp
 
 void CorvaneGPLeaderboardService::LoadCurrentPlayerScore(int type, Text timeSpan, Text collection,
                                                          Callback<const CorvaneLeaderboardScore&> callback) {
-    CorvaneGameEntryBase::Platform->LoadCurrentPlayerScore(type, timeSpan, collection, ParsedReply(std::move(callback)));
+    CorvaneGameEntryBase::Platform->LoadCurrentPlayerScore(type, timeSpan, collection,
+                                                           ParsedReply(std::move(callback)));
 }
 
 void CorvaneGPLeaderboardService::SubmitScoreByCallBack(int type, int64_t score,

@@ -71,7 +71,8 @@ void CorvaneUpdateResourceService::ResDownload(std::string_view lastGroupName) {
 void CorvaneUpdateResourceService::Report(const std::string& groupName, CallBackStatus status,
                                           const std::string& name) {
     if (const ResDownloadData* request = Find(groupName))
-        for (const Progress& callBack : std::vector(request->callBacks)) callBack(status, _curLength, _totalLength, name);
+        for (const Progress& callBack : std::vector(request->callBacks))
+            callBack(status, _curLength, _totalLength, name);
 }
 
 void CorvaneUpdateResourceService::Finish(const std::string& groupName, bool succeeded) {

@@ -17,7 +17,8 @@ Record ParseReply(std::string_view json) {
 /// Turns a callback that wants a record into one that the facade can hand a reply's text.
 template <class Record>
 Callback<std::string_view> ParsedReply(Callback<const Record&> callback) {
-    return Callback<std::string_view>::Unowned([callback](std::string_view json) { callback(ParseReply<Record>(json)); });
+    return Callback<std::string_view>::Unowned(
+        [callback](std::string_view json) { callback(ParseReply<Record>(json)); });
 }
 
 }  // namespace keepsake

@@ -78,14 +78,22 @@ TEST(NumberUnits, ShortenAmountsAndReadThemBack) {
     using Units = CorvaneMathUtils;
     const auto shortened = CorvaneDoubleConvert::ToMString;
     for (const auto& [actual, expected] : std::vector<std::pair<std::string, std::string>>{
-             {shortened(999), "999"}, {shortened(9999), "10K"}, {shortened(1e28), "10S"}, {shortened(1e30), "1AA"},
-             {shortened(1e108), "1BA"}, {shortened(-5000), "-5,000"},
+             {shortened(999), "999"},
+             {shortened(9999), "10K"},
+             {shortened(1e28), "10S"},
+             {shortened(1e30), "1AA"},
+             {shortened(1e108), "1BA"},
+             {shortened(-5000), "-5,000"},
              {CorvaneDoubleConvert::ToFormat(1'999'999, 4, true), "1M"},
              {CorvaneDoubleConvert::ToFormat(1'234'567, 4, false, 3), "1,235K"},
-             {Units::GetFormattedData(1234567.0, 1), "1M"}, {Units::GetFormattedData(1234567.0), "1,234K"},
-             {Units::GetFormattedData("1e+30", 1), "1aa"}, {Units::ScientificNotation(1.5e20), "15" + std::string(19, '0')},
-             {Units::DoubleToUnit(1234, 2), "1.23K"}, {Units::DoubleToUnit(2000, 2), "2K"},
-             {Units::DoubleToUnit(12.5f, 2), "12.50"}, {Units::DoubleToUnit(1234, 4), "1234"},
+             {Units::GetFormattedData(1234567.0, 1), "1M"},
+             {Units::GetFormattedData(1234567.0), "1,234K"},
+             {Units::GetFormattedData("1e+30", 1), "1aa"},
+             {Units::ScientificNotation(1.5e20), "15" + std::string(19, '0')},
+             {Units::DoubleToUnit(1234, 2), "1.23K"},
+             {Units::DoubleToUnit(2000, 2), "2K"},
+             {Units::DoubleToUnit(12.5f, 2), "12.50"},
+             {Units::DoubleToUnit(1234, 4), "1234"},
              {Units::CentToDollarString(150), "1.5"}})
         EXPECT_EQ(actual, expected);
     EXPECT_EQ(Units::UnitToDouble("1.5K"), 1500);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Folders.h"
 #include "engine/render/Image.h"
 #include "framework/foundation/CorvaneAsyncImageDownload.h"
 #include "framework/foundation/CorvaneAwaitableExtension.h"
@@ -60,9 +61,10 @@ TEST_F(Services, ACommandReachesAServerThatDecodesItOnItsOwn) {
 
     WriteFile(scratch / "field", host.Requests("/checkMail.action").at(0).at("requestMsg"));
     ASSERT_EQ(std::system(Format("cd {0} && base64 -d field | gzip -d > envelope", scratch.Get().string()).c_str()), 0);
-    EXPECT_THAT(*ReadFile(scratch / "envelope"),
-                MatchesRegex(R"(\{"mCommand":"checkMail","mTimestamp":"1","mChannelId":"","mData":\{\},"mDeviceId":".+",)"
-                             R"("mPlayerId":"the \\"best\\"","mAreaId":"0","mVersion":"1.0.0","mGameId":1\})"));
+    EXPECT_THAT(
+        *ReadFile(scratch / "envelope"),
+        MatchesRegex(R"(\{"mCommand":"checkMail","mTimestamp":"1","mChannelId":"","mData":\{\},"mDeviceId":".+",)"
+                     R"("mPlayerId":"the \\"best\\"","mAreaId":"0","mVersion":"1.0.0","mGameId":1\})"));
 }
 
 TEST_F(Services, FailuresAndTimeOutsReachTheCallerAndABadReplyBlocksNoOther) {
@@ -121,8 +123,8 @@ TEST_F(Services, GroupsUpdateOneAtATimeByPriorityAndEveryFailureIsReported) {
 
     const auto assets = CorvaneAwaitableExtension::AwaitLoadAssets<BinaryAsset>(*CorvaneGameEntryBase::Resource,
                                                                                 {"Assets/A.txt", "Assets/Low.txt"});
-    const auto broken = CorvaneAwaitableExtension::AwaitLoadAsset<BinaryAsset>(*CorvaneGameEntryBase::Resource,
-                                                                               "Assets/Broken.txt");
+    const auto broken =
+        CorvaneAwaitableExtension::AwaitLoadAsset<BinaryAsset>(*CorvaneGameEntryBase::Resource, "Assets/Broken.txt");
     Step(10);
     EXPECT_EQ(assets.Result().at(1)->Bytes(), "l");
     EXPECT_TRUE(broken.IsCompleted());
@@ -166,7 +168,7 @@ TEST_F(Services, OnlyARealPictureIsCached) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         CorvaneAsyncImageDownload::Instance().SetAsyncImage(host.Url() + "/face", image);
         Step(10);
-        arrived.push_back(image.GetSprite()->size == Vec2(3, 2));
+        arrived.push_back(image.GetSprite() && image.GetSprite()->size == Vec2(3, 2));
     }
     EXPECT_THAT(arrived, ElementsAre(false, true, true));
     EXPECT_EQ(host.Requests("/face").size(), 2u);

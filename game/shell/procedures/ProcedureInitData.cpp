@@ -1,5 +1,6 @@
 #include "game/shell/procedures/ProcedureInitData.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Scripts.h"
 #include "game/gaming/boosters/PropItemComponent.h"
@@ -12,6 +13,7 @@
 #include "game/girls/roster/GirlsComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/shell/loading/LoadingView.h"
 #include "game/shell/procedures/ProcedureMain.h"
 #include "game/shell/time/TimeComponent.h"
 #include "game/store/coupons/CouponComponent.h"
@@ -78,7 +80,8 @@ void InitComponents() {
 KEEPSAKE_SCRIPT(ProcedureInitData);
 
 void ProcedureInitData::OnEnter() {
-    InitComponents();
+    // Playing on with half the data could overwrite the rest.
+    if (!Guarded(InitComponents)) return LoadingView::ShowNotice(StartupNotice::Damaged);
     if (Network::IsReachable()) return EnterMain();
     UIExtension::OpenUIForm(UIFormId::DisconnectionNetworkView, Callback<>(this, &ProcedureInitData::EnterMain));
 }

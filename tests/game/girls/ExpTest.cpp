@@ -71,7 +71,8 @@ TEST(Exp, EachRewardOfAReachedLevelIsPaidOnce) {
 TEST(Exp, ATierBoughtOnTheTrackPaysTheLevelsAlreadyClaimed) {
     TestGame game({.settings = {{"LevelSaveKey", 3}, {"LevelGiftStatus_1", "1,0,0"}, {"LevelGiftStatus_3", "1,0,0"}}});
     // Only that the form is open matters here, not what it shows.
-    GameEntry::DataTable->GetTable<CorvaneUIFormInfo>().Edit(static_cast<int>(UIFormId::LevelGiftView)).AssetName = "DownLoadingView";
+    GameEntry::DataTable->GetTable<CorvaneUIFormInfo>().Edit(static_cast<int>(UIFormId::LevelGiftView)).AssetName =
+        "DownLoadingView";
     game.Open(UIFormId::LevelGiftView);
     game.Step(2);
     const int gold = Gold();

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "game/data/events/CurrencyEvents.h"
 #include "game/data/events/ProgressEvents.h"
@@ -127,8 +127,8 @@ TEST(Gifts, APlanSpendsOnTheSelectedOnlyAndIsRefusedOnceStale) {
 
 TEST(GiftChoice, FixesPicksByPlayerLevelAndDrawsTheRest) {
     const std::vector<GiftCandidate> gifts{{3, 30}, {1, 10}, {5, 50}, {2, 20}, {4, 40}};
-    const std::pair<int, std::vector<int>> cases[] = {{10, {5, 4, 3}}, {11, {5, 4}}, {15, {5, 4}}, {16, {5}},
-                                                      {21, {}},        {40, {}},     {41, {1}},    {61, {1, 2}},
+    const std::pair<int, std::vector<int>> cases[] = {{10, {5, 4, 3}}, {11, {5, 4}},   {15, {5, 4}}, {16, {5}},
+                                                      {21, {}},        {40, {}},       {41, {1}},    {61, {1, 2}},
                                                       {80, {1, 2}},    {81, {1, 2, 3}}};
     for (const auto& [level, fixed] : cases) {
         std::set<int> firstDrawn;

@@ -70,7 +70,8 @@ TEST(Girls, FinishedGradesOpenTheNextStoryAndSurviveARestartUnderAnyRouting) {
 
         for (const char* when : {"at once", "after a restart"}) {
             SCOPED_TRACE(when);
-            game.Until([&] { return GameEntry::Picture->HasStoryOpenActionVideoAssetExisted(opening + 10); }, "a video");
+            game.Until([&] { return GameEntry::Picture->HasStoryOpenActionVideoAssetExisted(opening + 10); },
+                       "a video");
             EXPECT_TRUE(Girl(shown).IsReady());
             EXPECT_EQ(Girl(shown).CurStory, 2);
             EXPECT_EQ(Girl(shown).CurGrade, 1);
@@ -132,9 +133,12 @@ TEST(Girls, ALinkThatArrivesBeforeTheDataIsReadyIsStoredToo) {
 
 TEST(Girls, TheGameStartsWithoutASecondGirl) {
     TestGame game;
-    GameEntry::DataTable->GetTable<CorvaneGirlsStageInfo>().Parse("\t1\t1\t1\tA\tB\t1\t1\t1010\t1110", TableEncoding::Text);
-    GameEntry::DataTable->GetTable<CorvaneGirlsInfo>().Parse("\t1\t1\t1\t1\t1\t1\t1\t0\t0\t1\t1011\t1111\n"
-                                                             "\t2\t2\t1\t1\t1\t1\t1\t0\t0\t1\t2011\t2011", TableEncoding::Text);
+    GameEntry::DataTable->GetTable<CorvaneGirlsStageInfo>().Parse("\t1\t1\t1\tA\tB\t1\t1\t1010\t1110",
+                                                                  TableEncoding::Text);
+    GameEntry::DataTable->GetTable<CorvaneGirlsInfo>().Parse(
+        "\t1\t1\t1\t1\t1\t1\t1\t0\t0\t1\t1011\t1111\n"
+        "\t2\t2\t1\t1\t1\t1\t1\t0\t0\t1\t2011\t2011",
+        TableEncoding::Text);
     GirlsComponent& girls = game.Root().Add<GirlsComponent>();
     girls.Init();
     EXPECT_TRUE(girls.GetGirlsData(1)->IsReady());

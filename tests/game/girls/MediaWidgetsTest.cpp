@@ -3,8 +3,10 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
+#include "framework/ui/Localized.h"
 #include "game/data/events/PictureEvents.h"
 #include "game/data/rows/StoryRows.h"
+#include "game/gaming/match/GamingComponent.h"
 #include "game/girls/album/AlbumData.h"
 #include "game/girls/media/DownLoadingViewData.h"
 #include "game/girls/media/StoryVideoSubtitleController.h"
@@ -14,8 +16,6 @@
 #include "game/shell/sound/SoundExtension.h"
 #include "game/shell/sound/VideoAudioControlUtility.h"
 #include "runtime/events/EventComponent.h"
-#include "framework/ui/Localized.h"
-#include "game/gaming/match/GamingComponent.h"
 #include "runtime/tables/DataTableComponent.h"
 #include "tests/game/TestGame.h"
 
@@ -87,7 +87,8 @@ TEST(Subtitles, FollowTheVideoBridgeShortGapsAndObeyTheSwitch) {
     GameEntry::DataTable->GetTable<CorvaneStoryVideoSubtitleInfo>().Parse(
         "\t1\t1011\tSubtitle/1010_StoryOpen\t1\t0.5\n"
         "\t2\t1011\tSubtitle/1011_StoryFinish\t1\t1.54\n"
-        "\t3\t1011\tSubtitle/1012_StoryFinish\t1\t2.7", TableEncoding::Text);
+        "\t3\t1011\tSubtitle/1012_StoryFinish\t1\t2.7",
+        TableEncoding::Text);
     GameEntry::Gaming->Init();
     UIExtension::OpenUIForm(UIFormId::AlbumPreVideoView, AlbumPreVideoData{1011, "StoryFinish"});
     game.Until([&] { return game.Find("_imgVideo").has_value(); }, "the video");

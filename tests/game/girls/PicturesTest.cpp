@@ -32,11 +32,13 @@ protected:
     std::vector<int> Outcomes() {
         game.Wait(10);
         std::vector<int> outcomes;
-        for (const auto& end : std::exchange(ends.heard, {})) outcomes.push_back(end.isFinish ? end.pictureId : -end.pictureId);
+        for (const auto& end : std::exchange(ends.heard, {}))
+            outcomes.push_back(end.isFinish ? end.pictureId : -end.pictureId);
         return outcomes;
     }
     static std::string PackOf(int pictureId) {
-        const std::string prefix = CorvaneBuiltinDataComponent::UpdatePrefixOf(*GameEntry::BuiltinData->GetVersionInfo());
+        const std::string prefix =
+            CorvaneBuiltinDataComponent::UpdatePrefixOf(*GameEntry::BuiltinData->GetVersionInfo());
         const Path folder = Folders::Current().package / "../host" / prefix.substr(prefix.find("Corvane"));
         return ReadFile(folder / Format("Group{0}.pack", pictureId)).value();
     }

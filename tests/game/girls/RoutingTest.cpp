@@ -90,12 +90,9 @@ TEST_F(Routing, AnUnusableSaveStopsTheStartAndIsLeftAlone) {
         std::string order, routes, error;
     };
     const Case cases[] = {
-        {"1|x|3|4", "1|2|3|4", "girl show index is fail"},
-        {"1|1|3|4", "1|2|3|4", "girl show index is fail"},
-        {"1|2|3", "1|2|3|4", "girl show index is fail"},
-        {"", "", "girl show index is fail"},
-        {"1|2|3|7", "1|2|3|4", "girl config is rep or remove"},
-        {"1|2|3", "1|2|3", "new girl config not complate"},
+        {"1|x|3|4", "1|2|3|4", "girl show index is fail"},      {"1|1|3|4", "1|2|3|4", "girl show index is fail"},
+        {"1|2|3", "1|2|3|4", "girl show index is fail"},        {"", "", "girl show index is fail"},
+        {"1|2|3|7", "1|2|3|4", "girl config is rep or remove"}, {"1|2|3", "1|2|3", "new girl config not complate"},
     };
     for (const auto& [order, routes, error] : cases) {
         SaveOrder(order, routes);

@@ -9,6 +9,7 @@ class JsonFields;
 /// An offer of gold that the operations service pushes in place of the next fail pack.
 struct FailPackPushData {
     static constexpr int DefaultHours = 2;
+    static constexpr char DefaultDiscountText[] = "80%OFF";
 
     std::string gold;
     std::string discount;

@@ -1,0 +1,42 @@
+#include "game/offers/common/RewardCell.h"
+
+#include "engine/core/Format.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scripts.h"
+#include "engine/text/Label.h"
+#include "game/shell/CommonTools.h"
+
+namespace keepsake {
+
+KEEPSAKE_SCRIPT(RewardCell);
+
+void RewardCell::Bind(Binder& layout) {
+    layout.Field("_icon", _icon);
+    layout.Field("_txtCount", _txtCount);
+    layout.Value("giftDrop", _giftDrop);
+    layout.Finally([this] { _iconY = _icon->GetNode().Position().y; });
+}
+
+void RewardCell::Show(OfferReward reward) {
+    GetNode().SetActive(true);
+    if (reward.type == RewardType::Girl)
+        _icon->SetSpriteName(Format("LimitPack/{0}_cover", reward.count));
+    else
+        CommonTools::SetRewardIcon(_icon, reward.type, reward.count);
+    _txtCount->SetText(reward.CountIsId() ? "" : Format("+{0}", reward.count));
+
+    Node& icon = _icon->GetNode();
+    icon.SetPosition({icon.Position().x, reward.CountIsId() ? _iconY - _giftDrop : _iconY});
+}
+
+void ShowRewardsIn(const std::vector<Ref<RewardCell>>& cells, const OfferRewards& rewards) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i < rewards.size())
+            cells[i]->Show(rewards[i]);
+        else
+            cells[i]->GetNode().SetActive(false);
+    }
+}
+
+}  // namespace keepsake

@@ -11,6 +11,8 @@
 #include "game/data/events/ShellEvents.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformMessages.h"
+#include "game/offers/fail/FailLimitPackComponent.h"
+#include "game/offers/pushed/LimitPackComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/store/coupons/CouponComponent.h"
@@ -157,7 +159,7 @@ void PlatformComponent::ShuShuPush(Text json) {
     switch (push->MsgType()) {
         case ShuShuPushMsgType::FailPack:
             CorvaneDebug::Log(Tag, "Received failure pack: " + push->content);
-            // TODO(FailLimitPackComponent): GameEntry::FailLimitPack->GetFailPackPush(push->task_id, push->content);
+            GameEntry::FailLimitPack->GetFailPackPush(push->task_id, push->content);
             break;
         case ShuShuPushMsgType::Coupon:
             CorvaneDebug::Log(Tag, "Received coupon: " + push->content);
@@ -165,7 +167,7 @@ void PlatformComponent::ShuShuPush(Text json) {
             break;
         case ShuShuPushMsgType::LimitPack:
             CorvaneDebug::Log(Tag, "Received limited-time pack: " + push->content);
-            // TODO(LimitPackComponent): GameEntry::LimitPack->GetLimitPackPush(push->task_id, push->content);
+            GameEntry::LimitPack->GetLimitPackPush(push->task_id, push->content);
             break;
         default: break;
     }

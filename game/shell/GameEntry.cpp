@@ -22,6 +22,11 @@
 #include "game/platform/AdComponent.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/offers/chain/LinkPackComponent.h"
+#include "game/offers/daily/DailyPackComponent.h"
+#include "game/offers/fail/FailLimitPackComponent.h"
+#include "game/offers/pushed/LimitPackComponent.h"
+#include "game/offers/starter/CommercialPackComponent.h"
 #include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/shell/forms/ResponseKeyComponent.h"
 #include "game/shell/rewards/CurrencyComponent.h"
@@ -129,15 +134,15 @@ void GameEntry::FillGameSlots() {
 
     Fill(Time);
 
-    // TODO(LinkPackComponent): Fill(LinkPack);
+    Fill(LinkPack);
 
-    // TODO(DailyPackComponent): Fill(DailyPack);
+    Fill(DailyPack);
 
-    // TODO(FailLimitPackComponent): Fill(FailLimitPack);
+    Fill(FailLimitPack);
 
-    // TODO(CommercialPackComponent): Fill(CommercialPack);
+    Fill(CommercialPack);
 
-    // TODO(LimitPackComponent): Fill(LimitPack);
+    Fill(LimitPack);
 
     Fill(Coupon);
 

@@ -1,5 +1,6 @@
 #include "game/offers/fail/FailLimitPackView.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"

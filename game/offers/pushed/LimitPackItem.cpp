@@ -1,5 +1,6 @@
 #include "game/offers/pushed/LimitPackItem.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"

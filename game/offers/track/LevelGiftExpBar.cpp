@@ -1,5 +1,6 @@
 #include "game/offers/track/LevelGiftExpBar.h"
 
+#include "engine/core/Format.h"
 #include "engine/device/Input.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"

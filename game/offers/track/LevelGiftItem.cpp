@@ -1,5 +1,6 @@
 #include "game/offers/track/LevelGiftItem.h"
 
+#include "engine/core/Format.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"

@@ -11,6 +11,11 @@
 #include "game/girls/level/ExpComponent.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
+#include "game/offers/chain/LinkPackComponent.h"
+#include "game/offers/daily/DailyPackComponent.h"
+#include "game/offers/fail/FailLimitPackComponent.h"
+#include "game/offers/pushed/LimitPackComponent.h"
+#include "game/offers/starter/CommercialPackComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/loading/LoadingView.h"
@@ -54,15 +59,15 @@ void InitComponents() {
 
     // TODO(GuideComponent): GameEntry::Guide->Init();
 
-    // TODO(DailyPackComponent): GameEntry::DailyPack->Init();
+    GameEntry::DailyPack->Init();
 
-    // TODO(LinkPackComponent): GameEntry::LinkPack->Init();
+    GameEntry::LinkPack->Init();
 
-    // TODO(FailLimitPackComponent): GameEntry::FailLimitPack->Init();
+    GameEntry::FailLimitPack->Init();
 
-    // TODO(CommercialPackComponent): GameEntry::CommercialPack->Init();
+    GameEntry::CommercialPack->Init();
 
-    // TODO(LimitPackComponent): GameEntry::LimitPack->Init();
+    GameEntry::LimitPack->Init();
 
     GameEntry::Coupon->Init();
 

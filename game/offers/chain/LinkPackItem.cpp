@@ -19,8 +19,10 @@ struct CardLook {
     const char* freeKey;
 };
 
-const CardLook UnlockedLook{Color::FromRgb(0xE260FF).WithAlpha(0), Color::FromRgb(0xE260FF), "ShopView/btn_shop1", "UI/Claim"};
-const CardLook LockedLook{Color::FromRgb(0x33368C).WithAlpha(0.7f), Color::FromRgb(0x33368C), "ShopView/btn_shop2", "UI/Free"};
+const CardLook UnlockedLook{Color::FromRgb(0xE260FF).WithAlpha(0), Color::FromRgb(0xE260FF), "ShopView/btn_shop1",
+                            "UI/Claim"};
+const CardLook LockedLook{Color::FromRgb(0x33368C).WithAlpha(0.7f), Color::FromRgb(0x33368C), "ShopView/btn_shop2",
+                          "UI/Free"};
 
 }  // namespace
 

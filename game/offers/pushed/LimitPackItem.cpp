@@ -20,10 +20,8 @@ namespace keepsake {
 namespace {
 
 /// For one to four boosters.
-const std::vector<std::vector<Vec2>> BoosterPlaces = {{{0, 0}},
-                                                      {{-70, 0}, {70, 0}},
-                                                      {{0, 70}, {-70, -70}, {70, -70}},
-                                                      {{-70, 70}, {70, 70}, {-70, -70}, {70, -70}}};
+const std::vector<std::vector<Vec2>> BoosterPlaces = {
+    {{0, 0}}, {{-70, 0}, {70, 0}}, {{0, 70}, {-70, -70}, {70, -70}}, {{-70, 70}, {70, 70}, {-70, -70}, {70, -70}}};
 
 }  // namespace
 

@@ -51,7 +51,8 @@ void LevelGiftExpBar::Refresh(int topLevel) {
 void LevelGiftExpBar::Update() {
     if (!_expBarContainer->ActiveSelf() || !Input::Happened(InputEvent::Kind::PointerDown)) return;
     const Vec2 press = Input::PointerWorld();
-    if (!_btnExpBarTrigger->WorldRect().Contains(press) && !_expBarContainer->WorldRect().Contains(press)) HideFigures();
+    if (!_btnExpBarTrigger->WorldRect().Contains(press) && !_expBarContainer->WorldRect().Contains(press))
+        HideFigures();
 }
 
 void LevelGiftExpBar::OnExpBarClick() {

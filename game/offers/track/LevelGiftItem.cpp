@@ -25,9 +25,10 @@ std::vector<Tier> TiersOf(int level) {
     const auto* row = GameEntry::DataTable->FindRow<CorvaneExpInfo>(level);
     const LevelGiftStatus* status = exp.GetLevelGiftStatus(level);
     if (!row || !status) return {};
-    return {{row->FreeRewardCount, true, status->IsFreeClaimed, status->CanClaimFree},
-            {row->Purchase1RewardCount, exp.IsPurchase1Unlocked(), status->IsPurchase1Claimed, status->CanClaimPurchase1},
-            {row->Purchase2RewardCount, exp.IsPurchase2Unlocked(), status->IsPurchase2Claimed, status->CanClaimPurchase2}};
+    return {
+        {row->FreeRewardCount, true, status->IsFreeClaimed, status->CanClaimFree},
+        {row->Purchase1RewardCount, exp.IsPurchase1Unlocked(), status->IsPurchase1Claimed, status->CanClaimPurchase1},
+        {row->Purchase2RewardCount, exp.IsPurchase2Unlocked(), status->IsPurchase2Claimed, status->CanClaimPurchase2}};
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr float LeastScatter = 50, MostScatter = 100, MostTilt = 30;
 constexpr float ScatteredScale = 2.2f, FlyingScale = 2;
 constexpr float LongStep = 0.4f, ShortStep = 0.3f;
 constexpr float HeartSeconds = 1;
-constexpr float TextRise = 200, TextStepSeconds = 1.5f;
+constexpr float TextRise = 200, LeastTextRise = 90, TextStepSeconds = 1.5f;
 constexpr float TileBurstScale = 0.8f;
 
 /// Hiding an effect returns it to its pool.
@@ -34,6 +34,7 @@ void GamingUIGift::Bind(Binder& layout) {
     layout.Field("txtGiftvalue", _txtGiftvalue);
     layout.Field("heartEffs", _heartEffs);
     layout.Field("_giftDisappearEffect", _giftDisappearEffects);
+    layout.Value("textTopMargin", _textTopMargin);
     layout.Value("giftDisappearEffectRecycleTime", _giftDisappearEffectRecycleTime);
 }
 
@@ -91,14 +92,16 @@ void GamingUIGift::PlayHeartParticle(Vec2 beginPos) {
 }
 
 void GamingUIGift::SetGiftValue(float giftValue, Vec2 beginPos) {
-    Node& text = Take(_txtGiftvalue, beginPos);
+    // The combo's number would cover its badge and leave the screen, so it rises from below the top area instead.
+    const float ceiling = GetNode().WorldRect().Max().y - _textTopMargin;
+    const Vec2 start(beginPos.x, std::min(beginPos.y, ceiling - LeastTextRise));
+    const Vec2 end(start.x, std::min(start.y + TextRise, ceiling));
+
+    Node& text = Take(_txtGiftvalue, start);
     text.SetAlpha(1);
     text.Get<Label>().SetText("+" + CommonTools::FormatNumber(giftValue));
-    // One that starts near the top would leave the screen before it could be read.
-    const float headroom = GetNode().WorldRect().Max().y - beginPos.y - text.Size().y;
-    const float rise = headroom < TextRise ? -TextRise / 2 : TextRise;
     Tweens::MakeSequence(text)
-        .Append(Tweens::MoveY(text, text.Position().y + rise, TextStepSeconds))
+        .Append(Tweens::MoveWorld(text, end, TextStepSeconds))
         .Append(Tweens::Fade(text, 0, TextStepSeconds))
         .OnComplete(Release(text));
 }

@@ -11,7 +11,7 @@ namespace keepsake {
 /// The layer of short-lived effects above the board: stars that carry a score, the floating number, and bursts. Each
 /// kind has a pool that starts as the layout's hidden nodes and only grows. Positions are in the world.
 ///
-/// In a layout: `giftDisappearEffectRecycleTime`.
+/// In a layout: `giftDisappearEffectRecycleTime`, and `textTopMargin`, which the numbers keep from the top.
 class GamingUIGift final : public Behaviour {
 public:
     /// When the first star of a flight arrives, with its value.
@@ -34,6 +34,7 @@ private:
     void SetGiftValue(float giftValue, Vec2 beginPos);
 
     Pool _gifts, _txtGiftvalue, _heartEffs, _giftDisappearEffects;
+    float _textTopMargin = 0;
     float _giftDisappearEffectRecycleTime = 1.5f;
 };
 

@@ -1,6 +1,7 @@
 #include "game/gaming/screen/hud/PlayAreas.h"
 
 #include "engine/motion/Tweens.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "game/gaming/board/GamingCollectionBar.h"
@@ -13,6 +14,8 @@ void PlayAreas::Bind(Binder& layout) {
     Behaviour::Bind(layout);
     layout.Field("_objTopContent", _objTopContent);
     layout.Field("_objBottomContent", _objBottomContent);
+    layout.Field("_pictures", _pictures);
+    layout.Value("pictureTint", _pictureTint);
 }
 
 void PlayAreas::SetCollectionBar(GamingCollectionBar& bar) {
@@ -24,7 +27,7 @@ void PlayAreas::SetCollectionBar(GamingCollectionBar& bar) {
 
 void PlayAreas::SlideAway(float seconds) {
     if (std::exchange(_isHideUIForFinishVideo, true)) return;
-    const Sequence slide = BeginSlide();
+    const Sequence slide = BeginSlide(Color::White());
     seconds = std::max(seconds, LeastSlideSeconds);
     for (const Area& area : _areas)
         slide.Insert(0, Tweens::Move(*area.node, HiddenPosition(area), seconds).SetEase(Ease::InQuad));
@@ -33,7 +36,7 @@ void PlayAreas::SlideAway(float seconds) {
 
 void PlayAreas::SlideBack() {
     if (!std::exchange(_isHideUIForFinishVideo, false)) return;
-    const Sequence slide = BeginSlide();
+    const Sequence slide = BeginSlide(_pictureTint);
     for (const Area& area : _areas) slide.Insert(0, Tweens::Move(*area.node, area.rest, LeastSlideSeconds));
     slide.OnComplete({this, &PlayAreas::ComeToRest});
 }
@@ -43,15 +46,17 @@ void PlayAreas::Reset() {
     _slide.Kill();
     _isHideUIForFinishVideo = false;
     if (wasAway) ComeToRest();
+    for (const auto& picture : _pictures) picture->SetColor(_pictureTint);
 }
 
-Sequence PlayAreas::BeginSlide() {
+Sequence PlayAreas::BeginSlide(Color pictureTint) {
     _slide.Kill();
     SetShown(true);
     for (const Area& area : _areas) area.node->SetTakesTaps(false);
     // The bar's tiles belong to the board, and would be left hanging in the air.
     _bar->SetCollectedTilesActive(false);
     const Sequence slide = Tweens::MakeSequence(*this);
+    for (const auto& picture : _pictures) slide.Insert(0, Tweens::Tint(*picture, pictureTint, LeastSlideSeconds));
     _slide = slide;
     return slide;
 }

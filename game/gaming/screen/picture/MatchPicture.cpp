@@ -42,7 +42,8 @@ void MatchPicture::Bind(Binder& layout) {
 void MatchPicture::Reset() {
     StopEverything();
     _transition->Reset();
-    Tweens::Kill(*_imgTarget);
+    Tweens::Kill(_imgTarget->GetNode());
+    _imgTarget->GetNode().SetAlpha(1);
     Show(nullptr);
     _imgTarget->SetHitTarget(false);
     _storyStandbyFallbackTexture = nullptr;
@@ -65,7 +66,6 @@ bool MatchPicture::HasTexture() const {
 
 void MatchPicture::Show(TexturePtr texture) {
     _imgTarget->SetTexture(std::move(texture));
-    _imgTarget->SetColor(Color());
 }
 
 void MatchPicture::ShowGreenBackground() {

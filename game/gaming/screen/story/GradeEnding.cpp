@@ -122,7 +122,7 @@ Routine GradeEnding::OnAllStoryVideosComplete() {
     CorvaneDebug::LogD("[FlowTrace][8/9] Story video COMPLETE, opening settlement (SetGameEndData)");
     _parts.areas->SlideBack();
     CorvaneDebug::LogD("[FlowTrace][8/9] Fading out story video for settlement");
-    Tweens::Fade(_parts.picture->Target(), 0, FadeOutSeconds).SetEase(Ease::InQuad);
+    Tweens::Fade(_parts.picture->Target().GetNode(), 0, FadeOutSeconds).SetEase(Ease::InQuad);
     co_await Seconds(FadeOutSeconds);
     _parts.picture->StopCurrentVideoAndResumeBgm();
     GameEntry::Gaming->SetGameEndData(true);

@@ -142,8 +142,8 @@ void GamingView::StopAttempt() {
     _pictureQueue->Reset();
     _goldenGift->Reset();
     _parts.effects->ClearGiftAnimations();
-    _parts.picture->Reset();
-    _parts.areas->Reset();
+    _parts.picture->ResetPicAnim();
+    _parts.areas->ResetFinishVideoUIState();
 }
 
 void GamingView::InitControls() {

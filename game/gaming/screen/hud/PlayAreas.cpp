@@ -41,7 +41,7 @@ void PlayAreas::SlideBack() {
     slide.OnComplete({this, &PlayAreas::ComeToRest});
 }
 
-void PlayAreas::Reset() {
+void PlayAreas::ResetFinishVideoUIState() {
     const bool wasAway = _isHideUIForFinishVideo || _slide.IsActive();
     _slide.Kill();
     _isHideUIForFinishVideo = false;

@@ -29,7 +29,7 @@ public:
     void SlideAway(float seconds = LeastSlideSeconds);
     void SlideBack();
     /// Puts them back at once.
-    void Reset();
+    void ResetFinishVideoUIState();
 
 private:
     struct Area {

@@ -57,7 +57,10 @@ void StageProgress::Init() {
     _filling.Kill();
     _imgGiftProgress->SetFillAmount(0);
     _imgGift->SetSpriteName("Gaming/icon_money0");
+    InitBox();
+}
 
+void StageProgress::InitBox() {
     _boxFlight.Kill();
     _effBoxShow->SetActive(false);
     for (const auto& box : _imgBoxs) box->SetSpriteName("Gaming/game_box");

@@ -40,6 +40,7 @@ public:
     void ShowBox();
 
 private:
+    void InitBox();
     void DoGiftTween(Node& mark);
     size_t ReachedCount() const;
     size_t GetCurGiftIndex() const;

@@ -39,7 +39,7 @@ void MatchPicture::Bind(Binder& layout) {
     layout.Field("_subtitleController", _subtitleController);
 }
 
-void MatchPicture::Reset() {
+void MatchPicture::ResetPicAnim() {
     StopEverything();
     _transition->Reset();
     Tweens::Kill(_imgTarget->GetNode());
@@ -52,7 +52,7 @@ void MatchPicture::Reset() {
 
 void MatchPicture::StopEverything() {
     StopAllRoutines();
-    StopCurrentVideoAndResumeBgm();
+    StopCurrentVideoAndResumeBgmAfterStop();
     for (const auto& player : {_curVideoPlayer, _nextVidePlayer, _featurePlayer}) {
         player->SetClip(nullptr);
         player->SetTarget(nullptr);
@@ -155,7 +155,7 @@ Routine MatchPicture::WaitForFeatureEnd() {
     _subtitleController->Stop();
 }
 
-void MatchPicture::StopCurrentVideoAndResumeBgm() {
+void MatchPicture::StopCurrentVideoAndResumeBgmAfterStop() {
     _subtitleController->Stop();
     _curVideoPlayer->Stop();
     _featurePlayer->Stop();

@@ -26,7 +26,7 @@ public:
     void Bind(Binder& layout) override;
 
     /// Stops everything and shows nothing.
-    void Reset();
+    void ResetPicAnim();
     RawImage& Target() const { return *_imgTarget; }
     PictureTransition& Transition() const { return *_transition; }
     bool HasTexture() const;
@@ -48,7 +48,7 @@ public:
     /// A feature that fails, or shows no frame in time, has ended too.
     Routine WaitForFeatureEnd();
     /// Stops the video on show, which keeps its last frame, and lets the music go on.
-    void StopCurrentVideoAndResumeBgm();
+    void StopCurrentVideoAndResumeBgmAfterStop();
 
     void SetMuteIdleVideoForLoading(bool mute);
     void ApplyMuteRules();

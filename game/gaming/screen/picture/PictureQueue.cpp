@@ -122,7 +122,7 @@ Routine PictureQueue::ChangeToNext() {
     _scan->Play(next.texture);
     co_await Seconds(_scan->Seconds());
 
-    picture.StopCurrentVideoAndResumeBgm();
+    picture.StopCurrentVideoAndResumeBgmAfterStop();
     if (!GameEntry::Gaming->IsSettlement()) _parts.areas->SlideBack();
     if (next.video) picture.SwapPlayers();
     picture.Show(next.texture);
@@ -132,7 +132,7 @@ Routine PictureQueue::ChangeToNext() {
 /// Ends early by the length of the scan, so that the clip and the scan finish together.
 Routine PictureQueue::WaitOutClosingClip() {
     if (_finishPicID > 0) _parts.areas->SlideAway();
-    _parts.picture->StopCurrentVideoAndResumeBgm();
+    _parts.picture->StopCurrentVideoAndResumeBgmAfterStop();
     _parts.picture->Target().SetHitTarget(true);
     _isSkipPicFinish = false;
     _videoLoadNextTime = UnknownClipSeconds;

@@ -108,7 +108,7 @@ Routine GradeEnding::PlayStoryVideos() {
 
 Routine GradeEnding::EffectTransitionToStoryVideo(VideoClipPtr clip, int picId) {
     MatchPicture& picture = *_parts.picture;
-    picture.StopCurrentVideoAndResumeBgm();
+    picture.StopCurrentVideoAndResumeBgmAfterStop();
     CorvaneDebug::LogD("[FlowTrace][7/9] PREPARING Poststory behind effect (length={0}s)", clip->Length());
     co_await picture.PrepareFeature(clip);
     picture.PlayFeature(clip, picId);
@@ -124,7 +124,7 @@ Routine GradeEnding::OnAllStoryVideosComplete() {
     CorvaneDebug::LogD("[FlowTrace][8/9] Fading out story video for settlement");
     Tweens::Fade(_parts.picture->Target().GetNode(), 0, FadeOutSeconds).SetEase(Ease::InQuad);
     co_await Seconds(FadeOutSeconds);
-    _parts.picture->StopCurrentVideoAndResumeBgm();
+    _parts.picture->StopCurrentVideoAndResumeBgmAfterStop();
     GameEntry::Gaming->SetGameEndData(true);
 }
 

@@ -55,7 +55,7 @@ Routine OpeningVideo::PlayOpeningVideo() {
         co_await PlayOpeningVideoWithTransition();
     else
         FinishOpeningVideo();
-    _parts.areas->Reset();
+    _parts.areas->ResetFinishVideoUIState();
 }
 
 Routine OpeningVideo::LoadOnDemand() {
@@ -90,7 +90,7 @@ Routine OpeningVideo::PlayOpeningVideoWithTransition() {
 }
 
 void OpeningVideo::FinishOpeningVideo() {
-    _parts.picture->StopCurrentVideoAndResumeBgm();
+    _parts.picture->StopCurrentVideoAndResumeBgmAfterStop();
     GameEntry::Girls->MarkStoryOpeningPlayed(_girlId, _storyId);
     GameEntry::Gaming->SetNeedPlayOpeningVideo(false);
     SoundExtension::PlayMusicByIdAndGirlId(SoundID::Music, _girlId, /*forceReplay=*/true);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Format.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/platform/records/CorvanePayData.h"
+#include "game/data/enums/UIFormId.h"
+#include "game/shell/rewards/CurrencyComponent.h"
+#include "game/store/coupons/CouponComponent.h"
+#include "game/store/purchases/IAPComponent.h"
+#include "game/store/shop/ShopComponent.h"
+#include "runtime/ui/UIForm.h"
+#include "tests/game/TestGame.h"
+
+namespace keepsake {
+
+/// The game, with the words that tests of anything for sale need.
+class StoreGame : public TestGame {
+public:
+    static constexpr double Hour = 3600, Day = 24 * Hour;
+
+    using TestGame::TestGame;
+
+    static int Gold() { return GameEntry::Currency->Get(CurrencyType::Gold); }
+    static int Gems() { return GameEntry::Currency->Get(CurrencyType::Gem); }
+    /// As stored.
+    std::string PendingOrders() const { return Settings().GetString("IAPurchaseData"); }
+
+    static CorvanePayData Record(int payId, CallBackStatus status = CallBackStatus::CALL_SUCCESS,
+                                 std::string orderId = "GPA.1", CorvanePayType type = CorvanePayType::InApp) {
+        CorvanePayData record;
+        record.mPayId = payId;
+        record.mStatus = status;
+        record.mOrderId = std::move(orderId);
+        record.mType = type;
+        return record;
+    }
+    /// These two come over the bridge, and have been dealt with when they return.
+    void Answer(const CorvanePayData& record) { Deliver("PaymentReturnData", ToJson(record)); }
+    void Recheck(const CorvanePayData& record) { Deliver("RecheckReturnData", ToJson(record)); }
+
+    static void GiveCoupon(int sale, int hours) {
+        GameEntry::Coupon->GetCouponPush("task", Format(R"({{"sale":"{0}","limit_time":"{1}"}})", sale, hours));
+    }
+
+    /// The properties of each analytics event of that name since the calls were last taken, as JSON.
+    std::vector<std::string> TakeReports(std::string_view event) {
+        std::vector<std::string> reports;
+        for (const JavaCall& call : TakeCalls()) {
+            if (call.method == "onTrack" && std::get<std::string>(call.args.at(0)) == event)
+                reports.push_back(std::get<std::string>(call.args.at(1)));
+        }
+        return reports;
+    }
+
+    /// Brings a cell of the open form's shelves to the middle of the view.
+    void ScrollTo(FormId form, std::string_view cell) {
+        for (ScrollView* view : Form(form).GetNode().FindAllInChildren<ScrollView>()) {
+            for (const Behaviour* part : view->Content().FindAllInChildren<Behaviour>()) {
+                const Node& shelf = part->GetNode();
+                if (shelf.Name() != cell) continue;
+                const float below = view->Viewport().WorldRect().Center().y - shelf.WorldRect().Center().y;
+                view->SetOffset(view->Clamped(view->Offset() + Vec2(0, below)));
+                Step();
+                return;
+            }
+        }
+        throw DriverError(Format("No shelf holds {0}.", cell));
+    }
+
+    void ConfirmReward() {
+        Until(UIFormId::CommonRewardView);
+        Wait(0.5);
+        Press("OnConfirmClick");
+        Step(2);
+    }
+
+private:
+    void Deliver(std::string entry, std::string text) {
+        Send(std::move(entry), std::move(text));
+        Step(2);
+    }
+};
+
+}  // namespace keepsake

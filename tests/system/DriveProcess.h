@@ -1,0 +1,33 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+
+namespace keepsake {
+
+/// A real keepsake-drive, the one built beside this program, worked through its line protocol.
+class DriveProcess {
+public:
+    explicit DriveProcess(const Path& home);
+    DriveProcess(const DriveProcess&) = delete;
+    DriveProcess& operator=(const DriveProcess&) = delete;
+    /// With SIGKILL: the game gets no last word.
+    ~DriveProcess();
+
+    /// Its answer. Throws when the command fails or the process has gone.
+    Json Do(const std::string& command);
+    /// Taps the frontmost tappable node whose path ends in these names.
+    void Tap(const std::string& names);
+
+private:
+    pid_t _process = 0;
+    FILE* _commands = nullptr;
+    FILE* _answers = nullptr;
+};
+
+}  // namespace keepsake

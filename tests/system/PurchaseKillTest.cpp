@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "desktop/sdk/OrderLedger.h"
+#include "engine/core/Format.h"
+#include "tests/game/TestGame.h"
+#include "tests/system/DriveProcess.h"
+
+namespace keepsake {
+namespace {
+
+/// Something to buy. Whatever is sold for money should have a row below.
+struct Purchase {
+    std::string name;
+    /// What the player has stored, beyond being a returning one.
+    std::vector<GameSetup::Setting> settings;
+    /// The driver's commands that bring the button into view, from the main screen.
+    std::vector<std::string> approach;
+    /// The end of its path.
+    std::string button;
+    int payId;
+    /// A number in the settings, and how much one delivery adds to it.
+    std::string rewardKey;
+    int reward;
+};
+
+const std::string Gold = "Currency_1";
+
+const Purchase Purchases[] = {
+    {"Bundle", {}, {"open 1058", "wait 1", "drag 360 1100 360 700 2", "wait 2"}, "Product2/Buy", 2, Gold, 700},
+    {"NovicePack", {}, {"open 1054", "wait 1"}, "Panel/Buy", 1, Gold, 1000},
+};
+
+void PrintTo(const Purchase& purchase, std::ostream* stream) {
+    *stream << purchase.name;
+}
+
+/// Far longer than the test store takes to answer.
+constexpr int MostFrames = 120;
+/// The kills go on for this long after the reward is first on disk.
+constexpr int FramesAfterDelivery = 3;
+
+class KilledPurchase : public testing::TestWithParam<Purchase> {
+protected:
+    static std::string StoredPlayer() {
+        TestGame game({.settings = GetParam().settings});
+        game.Quit();
+        return ReadFile(game.Home() / SettingComponent::FileName).value();
+    }
+
+    /// Past the loading screen, the network time and the store's rechecks.
+    static void AwaitMainScreen(DriveProcess& game) {
+        game.Do("until 1017");
+        game.Do("wait 5");
+    }
+
+    static int RewardIn(DriveProcess& game) {
+        const Json value = game.Do("get " + GetParam().rewardKey).at("value");
+        return value.is_null() ? 0 : value.get<int>();
+    }
+
+    static int RewardOnDisk(const TempFolder& home) {
+        return ParseJson(ReadFile(home / SettingComponent::FileName).value()).value(GetParam().rewardKey, 0);
+    }
+
+    /// Returns what the player had before the tap.
+    static int BuyAndDieAfter(int frames, const TempFolder& home) {
+        DriveProcess game(home.Get());
+        AwaitMainScreen(game);
+        for (const std::string& command : GetParam().approach) game.Do(command);
+        const int before = RewardIn(game);
+        game.Tap(GetParam().button);
+        game.Do(Format("step {0}", frames));
+        return before;
+    }
+
+    static int RewardAfterRestart(const TempFolder& home) {
+        DriveProcess game(home.Get());
+        AwaitMainScreen(game);
+        EXPECT_EQ(game.Do("get IAPurchaseData").at("value"), "{}");
+        return RewardIn(game);
+    }
+};
+
+TEST_P(KilledPurchase, IsGrantedOnceIfPaidAndOtherwiseNever) {
+    const std::string player = StoredPlayer();
+    int unpaid = 0, recovered = 0, delivered = 0;
+
+    for (int frames = 0; frames < MostFrames && delivered < FramesAfterDelivery; ++frames) {
+        SCOPED_TRACE(Format("Killed {0} frames after the tap", frames));
+        const TempFolder home;
+        WriteFileDurably(home / SettingComponent::FileName, player);
+        const int before = BuyAndDieAfter(frames, home);
+
+        const int paid = OrderLedger(home / OrderLedger::FileName).PaidCount(GetParam().payId);
+        ++(paid == 0 ? unpaid : RewardOnDisk(home) == before ? recovered : delivered);
+        const int expected = before + paid * GetParam().reward;
+        ASSERT_EQ(RewardAfterRestart(home), expected);
+        if (paid > 0) {
+            ASSERT_EQ(RewardAfterRestart(home), expected) << "after another kill";
+        }
+    }
+
+    EXPECT_GT(unpaid, 0);
+    EXPECT_GT(recovered, 0) << "No kill fell between the payment and the reward.";
+    EXPECT_EQ(delivered, FramesAfterDelivery);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, KilledPurchase, testing::ValuesIn(Purchases), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace keepsake

@@ -61,7 +61,7 @@ TEST_F(Shopping, AProductIsCancelledBoughtAndBoughtWithACoupon) {
     game.GiveCoupon(2, 12);
     OpenShopTab();
     EXPECT_EQ(game.TextOf("_couponSaleTxt"), "200%");
-    EXPECT_THAT(game.TextOf("_couponTimeTxt"), HasSubstr("11:59:5"));
+    EXPECT_THAT(game.TextOf("_couponTimeTxt"), testing::AnyOf("12:00:00", "11:59:59"));
     game.ScrollTo(UIFormId::ShopView, "Product2");
     EXPECT_EQ(game.TextOf("Product2/Well/Row/Reward1/_txtCount"), "+700<color=#00ff00>+700</color>");
     game.TakeCalls();
@@ -146,9 +146,9 @@ TEST_F(Shopping, FreeGoldRisesToItsCapAndStartsOverTheNextDay) {
     }
     EXPECT_EQ(game.Gold(), 145 + 10 * 20);
     EXPECT_FALSE(game.CanPress("OnGetClick"));
-    const std::string countdown = game.TextOf("_txtRefreshTime");
+    const std::string countdown = game.TextOf("_disbButton/Text");
     game.Wait(2);
-    EXPECT_LT(game.TextOf("_txtRefreshTime"), countdown);
+    EXPECT_LT(game.TextOf("_disbButton/Text"), countdown);
 
     game.Restart(Driver::Ending::Quit, StoreGame::Day);
     OpenShopTab();
@@ -226,7 +226,7 @@ TEST_F(Shopping, MissingKeysAreBoughtThroughASecondShortageAndThenTheDrawGoesOn)
     Object chest;
     int draws = 0;
     ShowShortage({CurrencyType::SilverKey, 10, {&chest, [&] { ++draws; }}});
-    EXPECT_EQ(game.TextOf("_txtBuyKey"), "600");
+    EXPECT_EQ(game.TextOf("_btnBuyKey"), "600");
     EXPECT_EQ(game.TextOf("_txtBuyKeyTypetxt"), "+6");
 
     game.Press("OnBuyKeyBtnClick");

@@ -168,7 +168,7 @@ TEST_F(Purchases, RestoredInAMatchWaitUntilItIsOver) {
     GameEntry::IAP->ProcessPendingRestoreRewards();
     EXPECT_EQ(game.Gold(), 0);
 
-    GameEntry::Gaming->ExitGame();
+    GameEntry::Gaming->ExitGame(HomeTabType::Home, false);
     game.Until([&] { return !game.IsOpen(UIFormId::GamingView); }, "the match to close");
     GameEntry::IAP->ProcessPendingRestoreRewards();
     EXPECT_EQ(game.Gold(), NoviceGold);

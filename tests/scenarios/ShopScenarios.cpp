@@ -226,7 +226,7 @@ TEST_F(Shopping, MissingKeysAreBoughtThroughASecondShortageAndThenTheDrawGoesOn)
     Object chest;
     int draws = 0;
     ShowShortage({CurrencyType::SilverKey, 10, {&chest, [&] { ++draws; }}});
-    EXPECT_EQ(game.TextOf("_btnBuyKey"), "600");
+    EXPECT_EQ(game.TextOf("BuyKeys"), "600");
     EXPECT_EQ(game.TextOf("_txtBuyKeyTypetxt"), "+6");
 
     game.Press("OnBuyKeyBtnClick");

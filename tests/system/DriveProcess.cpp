@@ -1,12 +1,11 @@
 #include "tests/system/DriveProcess.h"
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
 

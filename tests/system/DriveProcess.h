@@ -1,9 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdio>
 #include <string>
+
+#include <sys/types.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"

@@ -5,6 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "game/shell/CommonTools.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/time/TimeComponent.h"
 
 namespace keepsake {
 
@@ -19,6 +21,11 @@ std::string ClockText(TimeSpan left) {
 
 std::string DaysAndClockText(TimeSpan left) {
     return Format("{0}d {1}", std::max(left.Days(), 0), ClockText(left));
+}
+
+TimeSpan TimeToMidnight() {
+    const DateTime now = GameEntry::Time->CurrentTime();
+    return TimeComponent::GetNextDay(now) - now;
 }
 
 int StampAfterHours(DateTime start, int hours) {

@@ -16,6 +16,9 @@ std::string ClockText(TimeSpan left);
 /// "0d 01:02:03".
 std::string DaysAndClockText(TimeSpan left);
 
+/// Until the game clock's next midnight, when daily allowances come back.
+TimeSpan TimeToMidnight();
+
 /// The stamp of `CommonTools` that many hours after `start`. Pushed hours can be anything, so it saturates.
 int StampAfterHours(DateTime start, int hours);
 

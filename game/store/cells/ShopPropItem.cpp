@@ -7,10 +7,10 @@
 #include "framework/ui/Localized.h"
 #include "framework/ui/UIUtils.h"
 #include "game/data/events/ShellEvents.h"
+#include "game/offers/common/Countdown.h"
 #include "game/shell/CommonTools.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/notices/MessageView.h"
-#include "game/store/Countdown.h"
 #include "game/store/cells/CurrencyLook.h"
 #include "game/store/shop/ShopComponent.h"
 #include "runtime/events/EventComponent.h"
@@ -66,7 +66,7 @@ void ShopPropItem::OnClick() {
     if (result == BoosterPurchase::TooExpensive)
         MessageView::ShowMessage(LookOf(GameEntry::Shop->GetBoosterOffer(_goldType, _useInfoID)->SlotCurrency).warning);
     else if (result == BoosterPurchase::SoldOut)
-        MessageView::ShowMessage(Localized("UI/Reset", HoursMinutesSeconds(TimeToMidnight())), false);
+        MessageView::ShowMessage(Localized("UI/Reset", ClockText(TimeToMidnight())), false);
     Init();
 }
 

@@ -4,9 +4,9 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
+#include "game/offers/common/Countdown.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/time/TimeComponent.h"
-#include "game/store/Countdown.h"
 #include "game/store/coupons/CouponComponent.h"
 
 namespace keepsake {
@@ -24,9 +24,9 @@ void CouponBanner::Refresh() {
     GetNode().SetActive(coupon != nullptr);
     if (!coupon) return;
 
-    const TimeSpan left = std::max(coupon->End() - GameEntry::Time->CurrentTime(), TimeSpan());
+    const TimeSpan left = coupon->End() - GameEntry::Time->CurrentTime();
     _couponSaleTxt->SetText(coupon->SaleText());
-    _couponTimeTxt->SetText(HoursMinutesSeconds(left));
+    _couponTimeTxt->SetText(ClockText(left));
     _couponTimeProgress->SetFillAmount(static_cast<float>(left.TotalHours() / std::max(coupon->LimitTime(), 1)));
 }
 

@@ -4,7 +4,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Scripts.h"
-#include "game/shell/GameEntry.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/rewards/CommonRewardItem.h"
 #include "game/shell/rewards/RewardCellLayout.h"
@@ -23,7 +22,7 @@ constexpr float FlightStagger = 0.1f;
 KEEPSAKE_SCRIPT(CouponGainView);
 
 void CouponGainView::Bind(Binder& layout) {
-    VessikBaseUIForm::Bind(layout);
+    HomeStepForm::Bind(layout);
     layout.Field("_fadeGroup", _fadeGroup);
     layout.Field("_rewardGroup", _rewardGroup);
     layout.Field("_banner", _banner);
@@ -33,9 +32,8 @@ void CouponGainView::Bind(Binder& layout) {
 }
 
 void CouponGainView::OnOpen(const std::any& userData) {
-    VessikBaseUIForm::OnOpen(userData);
     const auto gained = UserDataOr(userData, CouponGainData{});
-    _isHomeStep = gained.isHomeStep;
+    HomeStepForm::OnOpen(gained.isHomeStep);
     _fadeGroup->SetAlpha(1);
 
     for (const int sale : gained.sales) {
@@ -50,8 +48,7 @@ void CouponGainView::OnClose(bool isShutdown, const std::any& userData) {
     Tweens::Kill(*_fadeGroup);
     for (const Ref<Node>& cell : std::exchange(_cells, {}))
         if (cell) cell->Destroy();
-    VessikBaseUIForm::OnClose(isShutdown, userData);
-    // TODO(HomeComponent): if (_isHomeStep && !isShutdown) GameEntry::Home->OpenHomeViewStep(HomeStep::GainCouponView);
+    HomeStepForm::OnClose(isShutdown, userData);
 }
 
 void CouponGainView::OnConfirmClick() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/shell/forms/VessikBaseUIForm.h"
+#include "game/offers/common/HomeStepForm.h"
 
 namespace keepsake {
 
@@ -16,8 +16,10 @@ struct CouponGainData {
 
 /// Shows the coupons that have just arrived, and on its button flies them into the shop's tab, where they are spent.
 /// Open it with `CouponComponent::OpenGainCouponView`.
-class CouponGainView final : public VessikBaseUIForm {
+class CouponGainView final : public HomeStepForm {
 public:
+    CouponGainView() : HomeStepForm(HomeStep::GainCouponView) {}
+
     void Bind(Binder& layout) override;
 
 private:
@@ -33,7 +35,6 @@ private:
     Ref<CommonRewardItem> _cellTemplate;
     std::vector<Ref<Node>> _cells;
     RoutineHandle _flight;
-    bool _isHomeStep = false;
 };
 
 }  // namespace keepsake

@@ -6,12 +6,12 @@
 #include "framework/ui/Localized.h"
 #include "game/data/Constant.h"
 #include "game/data/constants/AnalyticsNames.h"
+#include "game/offers/common/Countdown.h"
 #include "game/platform/AdComponent.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
-#include "game/store/Countdown.h"
 #include "game/store/VideoOffer.h"
 #include "game/store/freegold/FreeGold.h"
 
@@ -37,7 +37,7 @@ void CurrencyAdItem::OnShow() {
 
     _txtGold->SetText(Format("+{0}", _freeRewardGold));
     _txtdeily->SetText(Format("{0}{1}/{2}", Localized("UI/Daily"), claims, FreeGoldLimitDaily));
-    _txtRefreshTime->SetText(HoursMinutesSeconds(TimeToMidnight()));
+    _txtRefreshTime->SetText(ClockText(TimeToMidnight()));
     _txtdeily->GetNode().SetActive(!isCapped);
     _getButton->SetActive(!isCapped);
     _disbButton->SetActive(isCapped);

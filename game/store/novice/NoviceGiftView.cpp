@@ -17,16 +17,15 @@ namespace keepsake {
 KEEPSAKE_SCRIPT(NoviceGiftView);
 
 void NoviceGiftView::Bind(Binder& layout) {
-    VessikBaseUIForm::Bind(layout);
+    HomeStepForm::Bind(layout);
     layout.Field("_txtPrice", _txtPrice);
     layout.Field("_rewards", _rewards);
     layout.Action("OnBuyClick", &NoviceGiftView::OnBuyClick);
 }
 
 void NoviceGiftView::OnOpen(const std::any& userData) {
-    VessikBaseUIForm::OnOpen(userData);
+    HomeStepForm::OnOpen(userData);
     GameEntry::Event->Subscribe(this, &NoviceGiftView::OnPurchased);
-    _isHomeStep = UserDataOr(userData, false);
     _itemInfo = GameEntry::Shop->Get(Constant::IAP::NoviceGiftPID);
     if (!_itemInfo) return;
 
@@ -36,9 +35,7 @@ void NoviceGiftView::OnOpen(const std::any& userData) {
 
 void NoviceGiftView::OnClose(bool isShutdown, const std::any& userData) {
     GameEntry::Event->Unsubscribe(this, &NoviceGiftView::OnPurchased);
-    VessikBaseUIForm::OnClose(isShutdown, userData);
-    // TODO(HomeComponent): if (_isHomeStep && !isShutdown)
-    // GameEntry::Home->OpenHomeViewStep(HomeStep::SubOrNewBieView);
+    HomeStepForm::OnClose(isShutdown, userData);
 }
 
 void NoviceGiftView::OnBuyClick() {

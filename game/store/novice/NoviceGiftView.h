@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/shell/forms/VessikBaseUIForm.h"
+#include "game/offers/common/HomeStepForm.h"
 
 namespace keepsake {
 
@@ -11,10 +11,11 @@ class RewardSlot;
 struct ShopItemInfo;
 struct ShopItemPurchasedEventArgs;
 
-/// Offers the novice pack, and closes when the shop has delivered it. Opened with `true`, it is one of the home
-/// screen's pop-ups, and lets the next one come when it closes.
-class NoviceGiftView final : public VessikBaseUIForm {
+/// Offers the novice pack, and closes when the shop has delivered it.
+class NoviceGiftView final : public HomeStepForm {
 public:
+    NoviceGiftView() : HomeStepForm(HomeStep::SubOrNewBieView) {}
+
     void Bind(Binder& layout) override;
 
 private:
@@ -27,7 +28,6 @@ private:
     Ref<Label> _txtPrice;
     std::vector<Ref<RewardSlot>> _rewards;
     const ShopItemInfo* _itemInfo = nullptr;
-    bool _isHomeStep = false;
 };
 
 }  // namespace keepsake

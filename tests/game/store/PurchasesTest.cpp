@@ -1,6 +1,6 @@
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 #include "game/data/events/StoreEvents.h"
 #include "game/gaming/level/LevelComponent.h"
@@ -123,9 +123,13 @@ TEST_F(Purchases, OutliveARefusedRetryUntilTheRecheckDecides) {
 
 TEST_F(Purchases, OfAnEarlierRunWaitForTheNetworkTimeAndAreReportedAsRecovered) {
     Buy(SmallGold);
-    game.Restart(Driver::Ending::Kill);
     game.SetNetwork(false);
-    game.Restart();
+    game.Relaunch(Driver::Ending::Kill);
+    game.Until(UIFormId::DisconnectionNetworkView);
+    game.Wait(5);
+    game.Press("Close");
+    game.AwaitStart();
+    EXPECT_THAT(game.TakeProblems(), testing::Each(HasSubstr("network time")));
     game.Recheck(game.Record(SmallGold, CALL_BILLING_ALREADY_OWNED));
     EXPECT_EQ(game.Gold(), 0);
 

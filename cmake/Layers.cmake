@@ -15,7 +15,7 @@ endfunction()
 keepsake_precompiled(precompiled)
 
 # keepsake_layer(name [FOLDER folder] [USES layer] [LIBRARIES library...] [PRECOMPILED target])
-# Every source under the folder but its main.cpp.
+# Every source under the folder but its main.cpp, and what needs a JDK.
 function(keepsake_layer name)
     cmake_parse_arguments(arg "" "FOLDER;USES;PRECOMPILED" "LIBRARIES" ${ARGN})
     if(NOT arg_FOLDER)
@@ -25,7 +25,7 @@ function(keepsake_layer name)
         set(arg_PRECOMPILED precompiled)
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${arg_FOLDER}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/jni/[^/]*$")
 
     add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp)
     target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LIBRARIES})

@@ -9,7 +9,7 @@ namespace keepsake {
 class Image;
 class Label;
 
-/// What plays in place of a rewarded video: a few of the game's gifts pass by while it counts down. It pays when the
+/// What plays in place of a rewarded video: a few of the game's treasures pass by while it counts down. It pays when the
 /// time is up, and not when it is skipped.
 class VideoPanel final : public SdkPanel {
 public:

@@ -35,14 +35,6 @@ void ChoosePictureSet(int index) {
     GameEntry::Event->Fire(DeepLinkChangeEventArgs{index});
 }
 
-void SetLockScreen(bool on) {
-    GameEntry::Setting->SetBool(Constant::Setting::ZBKey, on);
-    if (on)
-        UIExtension::OpenUIForm(UIFormId::ZBView);
-    else
-        UIExtension::CloseUIForm(UIFormId::ZBView);
-}
-
 }  // namespace
 
 KEEPSAKE_SCRIPT(PlatformComponent);
@@ -148,6 +140,18 @@ void PlatformComponent::ShuShuRemoteConfig(Text json) {
         CorvaneDebug::Log(Tag, Format("config_type={0} config_value={1}", item->config_type, item->config_value));
         if (item->ConfigType() == ShuShuConfigType::ShuShu_ZB) SetLockScreen(true);
         if (item->ConfigType() == ShuShuConfigType::ShuShu_JF) SetLockScreen(false);
+    }
+}
+
+void PlatformComponent::SetLockScreen(bool on) {
+    constexpr UIFormId Form = UIFormId::ZBView;
+    GameEntry::Setting->SetBool(Constant::Setting::ZBKey, on);
+    if (on) {
+        if (const auto serialId = UIExtension::OpenUIForm(Form)) _lockScreenRequest = serialId;
+    } else if (UIExtension::HasUIForm(Form)) {
+        UIExtension::CloseUIForm(Form);
+    } else if (_lockScreenRequest) {
+        UIExtension::CancelHomeUIRequest(*_lockScreenRequest, Form);  // It may still be loading.
     }
 }
 

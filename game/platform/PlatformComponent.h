@@ -41,8 +41,10 @@ public:
 private:
     bool ReleasesAdLock(AdsType) const override { return true; }
     bool IsDeepLinkChannel(Text network) const;
+    void SetLockScreen(bool on);
 
     std::string _extraChannel;
+    std::optional<int> _lockScreenRequest;
     std::map<int, CorvanePayData> _productList;
     bool _isFireBaseRemoteConfigInit = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
+#include "game/data/constants/Languages.h"
 #include "game/platform/AdComponent.h"
 #include "game/platform/PlatformComponent.h"
 #include "runtime/core/BaseComponent.h"
@@ -172,6 +173,24 @@ TEST_F(StandIn, AVideoPaysOnceUnlessSkippedEvenWhileTheGameStandsStill) {
     EXPECT_EQ(rewards, 2);
     EXPECT_EQ(GameEntry::Ad->GetRewardVideoTotalCount(), 2);
     EXPECT_FALSE(game.Find("VideoPanel"));
+}
+
+TEST_F(StandIn, ItsScreensFitInEveryLanguage) {
+    game.SetSdk(SdkMode::AskPlayer);
+    for (const Language language : Constant::Languages::LanguagesList) {
+        GameEntry::SetLanguage(language);
+        game.Wait(0.5);
+        Watch();
+        Buy(Bundle + 3);
+        game.Wait(0.5);
+        for (const NodeInfo& node : game.Nodes()) {
+            if (!node.path.starts_with("PurchaseSheet") && !node.path.starts_with("VideoPanel")) continue;
+            EXPECT_FALSE(node.clipped) << node.text;
+            EXPECT_THAT(node.text, Not(HasSubstr("/"))) << "a bare key";
+        }
+        game.Press("OnTestStoreCancel");
+        game.Press("OnTestVideoSkip");
+    }
 }
 
 TEST_F(StandIn, TheDriverSeesItsCallsAndAnswersInItsPlace) {

@@ -9,6 +9,7 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "tests/support/TestZone.h"
 
 namespace keepsake {
 namespace {
@@ -92,13 +93,12 @@ TEST(DateTime, ReadsOnlyRealDates) {
 }
 
 TEST(DateTime, ConvertsThroughTheDevicesZoneAcrossAClockChange) {
-    setenv("TZ", "America/New_York", 1);
+    const TestZone zone("America/New_York");
     for (const auto& [utc, local] : {std::pair{DateTime(2025, 3, 9, 6, 30), DateTime(2025, 3, 9, 1, 30)},
                                      std::pair{DateTime(2025, 3, 9, 7, 30), DateTime(2025, 3, 9, 3, 30)}}) {
         EXPECT_EQ(utc.ToLocal(), local);
         EXPECT_EQ(local.ToUtc(), utc);
     }
-    unsetenv("TZ");
 }
 
 TEST(Random, ReplaysFromASeedWithinItsRange) {

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Strings.h"
+#include "tests/framework/platform/TestPhone.h"
+
+namespace keepsake {
+namespace {
+
+using namespace testing;
+using enum AdsType;
+using enum CallBackStatus;
+
+class Facade : public Test, public TestPhone<> {
+protected:
+    /// Callbacks that note "name:status" or "name:pay id".
+    PlatformComponentBase::AdCallback Ad(std::string name) {
+        return {&platform, [this, name](const CorvaneAdData& ad) { Note(name, static_cast<int>(ad.mStatus)); }};
+    }
+    PlatformComponentBase::PayCallback Pay(std::string name) {
+        return {&platform, [this, name](const CorvanePayData& paid) { Note(name, paid.mPayId); }};
+    }
+    void Note(const std::string& name, int number) { heard.push_back(Format("{0}:{1}", name, number)); }
+    void EndAd(AdsType type, CallBackStatus status) { platform.OnVideoAdReward(ToJson(CorvaneAdData(type, status, "p"))); }
+    void AnswerPay(int payId) { platform.PaymentReturnData(Format(R"({{"mPayId":{0}}})", payId)); }
+
+    /// The banners shown and closed since last asked, as "+kind" and "-kind".
+    std::string BannerMoves() {
+        std::string moves;
+        for (const std::string& call : bridge.TakeCalls()) {
+            if (call.starts_with("Check")) continue;
+            moves += (call.starts_with("Show") ? "+" : "-") + FromJson<AdParam>(call.substr(call.find(' ')))->mCpPlaceId;
+        }
+        return moves;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Facade, RunsOneFullScreenAdAtATime) {
+    platform.ShowConfigAd(AT_RewardVideo, "p", Ad("first"));
+    Wait(10);
+    platform.ShowAd(AT_Interstitial, "p", Ad("refused"));
+    platform.ShowConfigAd(AT_Banner_Bottom, "banner");
+    EXPECT_THAT(heard, ElementsAre("refused:2"));
+    EXPECT_THAT(bridge.TakeCalls(), SizeIs(2));
+
+    Wait(21);
+    platform.ShowConfigAd(AT_Reward_IntVideo, "p", Ad("forced"));
+    for (const auto status : {CALL_AD_SHOW, CALL_AD_CLICK, CALL_SUCCESS, CALL_CLOSE}) EndAd(AT_Reward_IntVideo, status);
+    platform.ShowConfigAd(AT_RewardVideo, "p", Ad("still locked"));
+    EXPECT_THAT(heard, ElementsAre("refused:2", "forced:1", "still locked:2"));
+}
+
+TEST_F(Facade, ARequestMadeInsideACallbackKeepsItsOwn) {
+    platform.ShowConfigAd(AT_RewardVideo, "p", {&platform, [&] { platform.ShowConfigAd(AT_RewardVideo, "p", Ad("ad")); }});
+    EndAd(AT_RewardVideo, CALL_SUCCESS);
+    EndAd(AT_RewardVideo, CALL_SKIPPED);
+
+    platform.ToPay(1, {&platform, [&] { platform.ToPay(1, Pay("pay")); }});
+    AnswerPay(1);
+    AnswerPay(1);
+
+    platform.Login({&platform, [&] { platform.Login({&platform, [&] { Note("login", 2); }}, 0); }}, 0);
+    platform.LoginData("");
+    platform.LoginData("");
+
+    platform.AddCustomCallBack("x", {&platform, [&] { platform.AddCustomCallBack("x", {&platform, [&] { Note("x", 2); }}); }});
+    for (int i = 0; i < 3; ++i) platform.Receive("PlatformCallBack", R"({"callBackName":"x"})");
+    EXPECT_THAT(heard, ElementsAre("ad:14", "pay:1", "login:2", "x:2"));
+}
+
+TEST_F(Facade, PayAnswersGoToPurchasesBeforeTheRestore) {
+    platform.PaymentReturnData("nobody waits, so nobody parses");
+    platform.ToPay(1, Pay("older"));
+    platform.ToPay(2, Pay("newer"));
+    platform.RestorePurchases(Pay("restore"));
+    EXPECT_THROW(platform.PaymentReturnData(R"({"mPayId":"2"})"), JsonError);
+    for (const int payId : {2, 9, 1, 1, 2}) AnswerPay(payId);
+    EXPECT_THAT(heard, ElementsAre("newer:2", "restore:9", "older:1", "restore:1", "restore:2"));
+}
+
+TEST_F(Facade, ALoginGoesToTheCallbackThatWaitedFirst) {
+    std::optional<CorvaneNetLoginData> login;
+    platform.Login({&platform, [&](const CorvaneNetLoginData* data) { login = *data; }}, 1);
+    platform.Login([] { ADD_FAILURE(); }, 1);
+    platform.LoginData(R"({"openid":"me","mUid":"7"})");
+    EXPECT_EQ(std::tuple(login.value().OpenId, login->PlayerId, login->mState), std::tuple("me", "7", CALL_SUCCESS));
+    EXPECT_TRUE(platform.IsGPLogin());
+    platform.LoginData("");
+    EXPECT_FALSE(platform.IsGPLogin());
+}
+
+TEST_F(Facade, RemoteValuesMergeByKeyAndReadAsEveryKindTheyFit) {
+    platform.FireBaseRemoteConfigData(R"({"mValue":[{"mKey":"a","mValue":"1"},null,{"mValue":"keyless"},
+        {"mKey":"big","mValue":"5000000000"},{"mKey":"flag","mValue":"TRUE"},{"mKey":"bare"}]})");
+    platform.FireBaseRemoteConfigData(R"({"mValue":[{"mKey":"a","mValue":"12"}]})");
+    EXPECT_EQ(platform.GetConfigInt("a"), 12);
+    EXPECT_EQ(platform.GetConfigLong("a"), 12);
+    EXPECT_EQ(platform.GetConfigDouble("a"), 12);
+    EXPECT_TRUE(platform.GetConfigBool("flag"));
+    EXPECT_EQ(platform.GetConfigLong("big"), 5000000000);
+    EXPECT_THROW(platform.GetConfigOldLong("big"), ParseError);
+    EXPECT_EQ(platform.GetConfigInt("bare") + platform.GetConfigOldLong("absent"), 0);
+    EXPECT_FALSE(platform.GetCorvaneFBCData(""));
+}
+
+TEST_F(Facade, TheSimulatedBackgroundNeverLosesTheVolume) {
+    SoundGroup& music = *sound.GetSoundGroup("Music");
+    music.SetVolume(0.6f);
+    for (const auto& [state, volume] : {std::pair{"0", 0.6f}, {"1", 0}, {"1", 0}, {"", 0.6f}}) {
+        platform.SimulateBackgroundAction(state);
+        EXPECT_EQ(music.Volume(), volume);
+        EXPECT_EQ(base.IsGamePaused(), volume == 0);
+    }
+    music.SetVolume(0.2f);
+    platform.SimulateBackgroundAction("0");
+    EXPECT_EQ(music.Volume(), 0.2f);
+}
+
+TEST_F(Facade, EachFormGetsItsBannerBack) {
+    bool nativeIsReady = false;
+    bridge.answer = [&](const std::string& call) { return nativeIsReady || Contains(call, "plain"); };
+    BannerStack& banners = platform.Banners();
+    banners.SetChangeBannerCpPlaceId("plain", "native");
+    const std::string plainShown = ToJson(CorvaneAdData(AT_Banner_Bottom, CALL_AD_SHOW));
+
+    const std::vector<std::pair<std::function<void()>, std::string>> steps{
+        {[&] { platform.AdStatusListen(plainShown); }, ""},
+        {[&] { platform.AdStatusListen(ToJson(CorvaneAdData(AT_Banner_Bottom, CALL_CLOSE))); }, ""},
+        {[&] { banners.CloseBottomBanner(1); }, ""},
+        {[&] { banners.ShowBottomBanner(1, AT_NativeBanner); }, "+plain"},
+        {[&] { banners.ShowBottomBanner(2, AT_Banner_Bottom); }, ""},
+        {[&] { banners.NotShowBanner(3); }, "-plain"},
+        {[&] { platform.AdStatusListen(plainShown); }, "-plain"},
+        {[&] { banners.CloseBottomBanner(2); }, ""},
+        {[&] { banners.CloseBottomBanner(3); }, "+plain"},
+        {[&] { banners.CloseBottomBanner(2); }, ""},
+        {[&] { banners.ShowBottomBanner(2, AT_Banner_Bottom); }, ""},
+        {[&] { nativeIsReady = true; }, ""},
+        {[&] { banners.CloseBottomBanner(2); }, "-plain+native"},
+        {[&] { banners.CloseBottomBanner(1); }, "-native"},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(BannerMoves(), steps[i].second) << "step " << i;
+    }
+}
+
+}  // namespace
+}  // namespace keepsake

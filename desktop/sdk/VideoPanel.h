@@ -9,8 +9,8 @@ namespace keepsake {
 class Image;
 class Label;
 
-/// What plays in place of a rewarded video: a few of the game's treasures pass by while it counts down. It pays when the
-/// time is up, and not when it is skipped.
+/// What plays in place of a rewarded video: a few of the game's treasures pass by while it counts down. It pays when
+/// the time is up, and not when it is skipped.
 class VideoPanel final : public SdkPanel {
 public:
     static constexpr float Seconds = 5;

@@ -28,13 +28,14 @@ TEST_F(Analytics, SendsTypedValuesInTheOrderTheyWereFirstSet) {
     analytics.TrackLevelEnd("one", 0, false);
     analytics.TrackCorvaneTimerEnd("t", {{"n", 1}});
     analytics.OnResourceAction("gold", 0, "a", "b");
-    EXPECT_THAT(bridge.TakeCalls(),
-                ElementsAre(R"(onTrack e {"z":true,"a":"text","m":0.5,"TrackType":7})",
-                            R"(onEventCount level_end {"level_name":"one"})",
-                            R"(onEventCount level_end {"level_name":"one","success_bool":"True","nf_time_long":"9"})",
-                            R"(onTrack level_end {"level_name":"one","success":false,"TrackType":7})",
-                            R"(onTrackCorvaneTimer t {"n":1,"TrackCorvaneTimerAction":"trackCorvaneTimerEnd","TrackType":3})",
-                            "OnResourceAction 2 gold a b"));
+    EXPECT_THAT(
+        bridge.TakeCalls(),
+        ElementsAre(R"(onTrack e {"z":true,"a":"text","m":0.5,"TrackType":7})",
+                    R"(onEventCount level_end {"level_name":"one"})",
+                    R"(onEventCount level_end {"level_name":"one","success_bool":"True","nf_time_long":"9"})",
+                    R"(onTrack level_end {"level_name":"one","success":false,"TrackType":7})",
+                    R"(onTrackCorvaneTimer t {"n":1,"TrackCorvaneTimerAction":"trackCorvaneTimerEnd","TrackType":3})",
+                    "OnResourceAction 2 gold a b"));
 
     for (int step = 1; step <= 11; ++step) analytics.NewPlayerStep(ToString(step));
     EXPECT_EQ(bridge.TakeCalls().back(), R"(onEventCount step {"step":"1|2|3|4|5|6|7|8|9|10"})");
@@ -48,9 +49,10 @@ TEST_F(Analytics, UserPropertiesWaitInTheirOwnBatch) {
     analytics.UserSetData("c", false, true);
     analytics.UserSet("more", "2", true);
     analytics.UserAdd();
-    EXPECT_THAT(bridge.TakeCalls(),
-                ElementsAre(R"(onUserProperty userSet {"a":1,"b":"x"})", R"(onUserProperty userSet {"c":false})",
-                            R"(onUserProperty userSet {"text":"1","more":"2"})", R"(onUserProperty userAdd {"sum":2})"));
+    EXPECT_THAT(
+        bridge.TakeCalls(),
+        ElementsAre(R"(onUserProperty userSet {"a":1,"b":"x"})", R"(onUserProperty userSet {"c":false})",
+                    R"(onUserProperty userSet {"text":"1","more":"2"})", R"(onUserProperty userAdd {"sum":2})"));
 }
 
 TEST_F(Analytics, TheLocalRecordIsWrittenInBatchesAndSurvivesAFailedWrite) {

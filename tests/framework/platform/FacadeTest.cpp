@@ -20,7 +20,9 @@ protected:
         return {&platform, [this, name](const CorvanePayData& paid) { Note(name, paid.mPayId); }};
     }
     void Note(const std::string& name, int number) { heard.push_back(Format("{0}:{1}", name, number)); }
-    void EndAd(AdsType type, CallBackStatus status) { platform.OnVideoAdReward(ToJson(CorvaneAdData(type, status, "p"))); }
+    void EndAd(AdsType type, CallBackStatus status) {
+        platform.OnVideoAdReward(ToJson(CorvaneAdData(type, status, "p")));
+    }
     void AnswerPay(int payId) { platform.PaymentReturnData(Format(R"({{"mPayId":{0}}})", payId)); }
 
     /// The banners shown and closed since last asked, as "+kind" and "-kind".
@@ -28,7 +30,8 @@ protected:
         std::string moves;
         for (const std::string& call : bridge.TakeCalls()) {
             if (call.starts_with("Check")) continue;
-            moves += (call.starts_with("Show") ? "+" : "-") + FromJson<AdParam>(call.substr(call.find(' ')))->mCpPlaceId;
+            moves +=
+                (call.starts_with("Show") ? "+" : "-") + FromJson<AdParam>(call.substr(call.find(' ')))->mCpPlaceId;
         }
         return moves;
     }
@@ -52,7 +55,8 @@ TEST_F(Facade, RunsOneFullScreenAdAtATime) {
 }
 
 TEST_F(Facade, ARequestMadeInsideACallbackKeepsItsOwn) {
-    platform.ShowConfigAd(AT_RewardVideo, "p", {&platform, [&] { platform.ShowConfigAd(AT_RewardVideo, "p", Ad("ad")); }});
+    platform.ShowConfigAd(AT_RewardVideo, "p",
+                          {&platform, [&] { platform.ShowConfigAd(AT_RewardVideo, "p", Ad("ad")); }});
     EndAd(AT_RewardVideo, CALL_SUCCESS);
     EndAd(AT_RewardVideo, CALL_SKIPPED);
 
@@ -64,7 +68,9 @@ TEST_F(Facade, ARequestMadeInsideACallbackKeepsItsOwn) {
     platform.LoginData("");
     platform.LoginData("");
 
-    platform.AddCustomCallBack("x", {&platform, [&] { platform.AddCustomCallBack("x", {&platform, [&] { Note("x", 2); }}); }});
+    platform.AddCustomCallBack("x", {&platform, [&] {
+                                         platform.AddCustomCallBack("x", {&platform, [&] { Note("x", 2); }});
+                                     }});
     for (int i = 0; i < 3; ++i) platform.Receive("PlatformCallBack", R"({"callBackName":"x"})");
     EXPECT_THAT(heard, ElementsAre("ad:14", "pay:1", "login:2", "x:2"));
 }

@@ -7,6 +7,7 @@
 #include "framework/foundation/CorvaneFileUtils.h"
 #include "framework/foundation/CorvaneStringUtils.h"
 #include "framework/foundation/CorvaneValue.h"
+#include "framework/platform/facade/NetworkWatch.h"
 #include "framework/platform/net/CorvaneCheckCorvaneNetService.h"
 #include "framework/platform/net/CorvaneCommandDelegate.h"
 #include "framework/platform/net/CorvaneCommandService.h"
@@ -102,6 +103,27 @@ TEST_F(Services, TheProbeTriesEachAddressThreeTimes) {
     EXPECT_THAT(heard, ElementsAre("False", "True"));
     EXPECT_EQ(host.Requests("/first").size(), 6u);
     EXPECT_EQ(host.Requests("/second").size(), 4u);
+}
+
+TEST_F(Services, TheNetworkWatchProbesAgainEveryMinuteTenTimes) {
+    config.NetConfigs["ProbeUrl"] = host.Url() + "/first";
+    config.NetConfigs["SecondProbeUrl"] = host.Url() + "/second";
+    NetworkWatch watch;
+    watch.UpdateNetWork();
+    Wait(2);
+    EXPECT_TRUE(watch.GetNetWorkIsOpen());
+    EXPECT_THAT(host.Requests("/first"), IsEmpty());
+
+    config.CustomDic["OpenCheckNet"].Bool = true;
+    watch.UpdateNetWork();
+    Wait(13 * 60);
+    EXPECT_EQ(watch.State(), CorvaneEnumNetWorkState::AloneAPPNotNet);
+    EXPECT_EQ(host.Requests("/first").size(), 11u * 3);
+
+    host.Serve("/first", {{"hello"}});
+    watch.UpdateNetWork();
+    Wait(2);
+    EXPECT_EQ(watch.State(), CorvaneEnumNetWorkState::Wifi);
 }
 
 TEST_F(Services, GroupsUpdateOneAtATimeByPriorityAndEveryFailureIsReported) {

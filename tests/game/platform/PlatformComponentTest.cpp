@@ -1,5 +1,3 @@
-#include "game/platform/PlatformComponent.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
@@ -8,6 +6,7 @@
 #include "game/data/events/ShellEvents.h"
 #include "game/platform/AdComponent.h"
 #include "game/platform/DurezAnalytics.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "tests/game/TestGame.h"
 #include "tests/runtime/EventRecorder.h"
@@ -68,7 +67,8 @@ TEST_F(Phone, LinksAndAttributionsChooseThePictureSet) {
 
 TEST_F(Phone, TheLastRemoteSwitchDecidesTheLockScreen) {
     const std::string on = R"({"config_type":"1"})", off = R"({"config_type":"174"})";
-    for (const auto& [items, locked] : {std::pair{on, true}, {off, false}, {on + ',' + off, false}, {off + ',' + on, true}}) {
+    for (const auto& [items, locked] :
+         {std::pair{on, true}, {off, false}, {on + ',' + off, false}, {off + ',' + on, true}}) {
         Send("ShuShuRemoteConfig", '[' + items + ']');
         EXPECT_EQ(game.Settings().GetBool("ZBKey"), locked) << items;
         EXPECT_EQ(game.IsOpen(UIFormId::ZBView), locked) << items;
@@ -88,7 +88,8 @@ TEST_F(Phone, AProductKeepsItsFirstPrice) {
 TEST_F(Phone, InterstitialsRestForAMinute) {
     std::vector<CallBackStatus> ends;
     for (int i = 0; i < 3; ++i) {
-        GameEntry::Platform->ShowAd(AT_Interstitial, "p", {this, [&](const CorvaneAdData& ad) { ends.push_back(ad.mStatus); }});
+        GameEntry::Platform->ShowAd(AT_Interstitial, "p",
+                                    {this, [&](const CorvaneAdData& ad) { ends.push_back(ad.mStatus); }});
         game.Wait(31);
     }
     using enum CallBackStatus;
@@ -97,23 +98,37 @@ TEST_F(Phone, InterstitialsRestForAMinute) {
 
 TEST_F(Phone, EveryEntryPointSurvivesNonsenseAndChangesNothing) {
     const std::vector<std::string> nonsense{
-        "", "null", "{}", "[null]", "{", "1e999",
+        "",
+        "null",
+        "{}",
+        "[null]",
+        "{",
+        "1e999",
         R"({"mType":"x","mValue":1,"openid":1,"callBackName":1,"mDeeplink":1,"mNetwork":1,"msg_type":1})",
-        R"({"mType":99999999999999999999})", R"({"mType":1})"};
+        R"({"mType":99999999999999999999})",
+        R"({"mType":1})"};
     // For each of the texts above, whether it is an error.
-    const std::pair<std::string, std::string> entries[]{
-        {"AdStatusListen", "...EEEEE."},       {"OnVideoAdReward", "EE.EEEEE."},
-        {"PaymentDataList", "EE.EEEEEE"},      {"PaymentReturnData", "...EEEEE."},
-        {"RecheckReturnData", "...EEEEE."},    {"LoginData", ".E.EEEEE."},
-        {"FireBaseRemoteConfigData", "...EEEEE."}, {"DoCustomCallBack", "EEEEEEEEE"},
-        {"PlatformCallBack", "EEEEEEEEE"},     {"DeepLinkData", "..EEEEEEE"},
-        {"AttributionData", "...EEEE.."},      {"OnAttributionData", "...EEEE.."},
-        {"ShuShuRemoteConfig", "EEEEEEEEE"},   {"ShuShuPush", "EE.EEEE.."},
-        {"SimulateBackgroundAction", "........."}, {"RefreshSubscribeData", "........."},
-        {"CatchException", "........."},       {"BuylyCatchException", "........."},
-        {"OnGetSnapshot", "EE.EEE..."},
-        {"OnGetMultipleSnapshots", "EE.EEE..."},
-        {"NoSuchEntry", "EEEEEEEEE"}};
+    const std::pair<std::string, std::string> entries[]{{"AdStatusListen", "...EEEEE."},
+                                                        {"OnVideoAdReward", "EE.EEEEE."},
+                                                        {"PaymentDataList", "EE.EEEEEE"},
+                                                        {"PaymentReturnData", "...EEEEE."},
+                                                        {"RecheckReturnData", "...EEEEE."},
+                                                        {"LoginData", ".E.EEEEE."},
+                                                        {"FireBaseRemoteConfigData", "...EEEEE."},
+                                                        {"DoCustomCallBack", "EEEEEEEEE"},
+                                                        {"PlatformCallBack", "EEEEEEEEE"},
+                                                        {"DeepLinkData", "..EEEEEEE"},
+                                                        {"AttributionData", "...EEEE.."},
+                                                        {"OnAttributionData", "...EEEE.."},
+                                                        {"ShuShuRemoteConfig", "EEEEEEEEE"},
+                                                        {"ShuShuPush", "EE.EEEE.."},
+                                                        {"SimulateBackgroundAction", "........."},
+                                                        {"RefreshSubscribeData", "........."},
+                                                        {"CatchException", "........."},
+                                                        {"BuylyCatchException", "........."},
+                                                        {"OnGetSnapshot", "EE.EEE..."},
+                                                        {"OnGetMultipleSnapshots", "EE.EEE..."},
+                                                        {"NoSuchEntry", "EEEEEEEEE"}};
     GameEntry::Platform->RestorePurchases({});  // Or pay answers would not even be parsed.
     const std::string settings = game.Settings().Serialize();
     const auto forms = game.Forms();
@@ -167,15 +182,17 @@ TEST_F(Phone, EventsCarryTheirOwnKeysAndThenThePlayersState) {
     analytics.OnShuShuAdRewardShowEvent("ad_reward_show", 10, nullptr);
     analytics.OnShuShuTokenCostEvent(1, 5);
 
-    const std::string common = Format(R"("level_id":1,"gift_value":[0-9]+,"gift_num":[0-9]+,"gold_num":{0},"gem_num":{1})",
-                                      GameEntry::Currency->Get(CurrencyType::Gold), GameEntry::Currency->Get(CurrencyType::Gem));
+    const std::string common =
+        Format(R"("level_id":1,"gift_value":[0-9]+,"gift_num":[0-9]+,"gold_num":{0},"gem_num":{1})",
+               GameEntry::Currency->Get(CurrencyType::Gold), GameEntry::Currency->Get(CurrencyType::Gem));
     const auto event = [](const std::string& members) { return MatchesRegex("\\{" + members + R"(,"TrackType":7\})"); };
-    EXPECT_THAT(Sent("onTrack"),
-                ElementsAre(event(R"("scene_id":"9","cost_num":2)"),
-                            event(R"("scene_id":1,"shop_id":27,"get_num":50,"event_id":"e",)" + common),
-                            event(R"("shop_id":"3","scene_id":"1","purchase_num":"2","event_id":"0","coupon_use":1,)" + common),
-                            event(R"("adscene_id":10,"ecmp":"0","revenue":0.0,)" + common),
-                            event(R"("girl_id":1,"cost_num":5,)" + common + R"(,"ticket_num":0,"redeem_num":0)")));
+    EXPECT_THAT(
+        Sent("onTrack"),
+        ElementsAre(event(R"("scene_id":"9","cost_num":2)"),
+                    event(R"("scene_id":1,"shop_id":27,"get_num":50,"event_id":"e",)" + common),
+                    event(R"("shop_id":"3","scene_id":"1","purchase_num":"2","event_id":"0","coupon_use":1,)" + common),
+                    event(R"("adscene_id":10,"ecmp":"0","revenue":0.0,)" + common),
+                    event(R"("girl_id":1,"cost_num":5,)" + common + R"(,"ticket_num":0,"redeem_num":0)")));
 }
 
 TEST(RewardedVideoDay, IsTheLocalOneAndIsStoredAsUtc) {

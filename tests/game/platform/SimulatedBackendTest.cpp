@@ -18,7 +18,8 @@ struct SimulatedGame : TestGame, Object {
         GameEntry::Base->PauseGame();
     }
     void Show(AdsType type) {
-        GameEntry::Platform->ShowConfigAd(type, "p", {this, [this](const CorvaneAdData& ad) { ended.push_back(ad.mType); }});
+        GameEntry::Platform->ShowConfigAd(type, "p",
+                                          {this, [this](const CorvaneAdData& ad) { ended.push_back(ad.mType); }});
         Step(3);
     }
 

@@ -1,9 +1,8 @@
-#include "game/platform/SingularQueue.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Strings.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/platform/SingularQueue.h"
 #include "game/shell/GameEntry.h"
 #include "tests/framework/platform/TestPhone.h"
 

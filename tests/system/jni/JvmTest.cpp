@@ -1,6 +1,5 @@
 // The Android backend against a real virtual machine, whose classes have the exact signatures of the phone's SDK.
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
 #include "desktop/sdk/StandInSdk.h"
@@ -27,8 +26,10 @@ constexpr char BaseClass[] = "com.example.keepsake.BaseSdk";
 /// A process can start only one machine.
 JNIEnv& Jvm() {
     static JNIEnv* const env = [] {
-        std::string words[] = {"-Djava.class.path=" + (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tests/classes").string(),
-                               "-Xcheck:jni", "-Xrs", "-Xmx64m"};
+        std::string words[] = {
+            "-Djava.class.path=" +
+                (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tests/classes").string(),
+            "-Xcheck:jni", "-Xrs", "-Xmx64m"};
         std::vector<JavaVMOption> options;
         for (std::string& word : words) options.push_back({word.data(), nullptr});
         JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
@@ -47,9 +48,9 @@ struct Phone : TestFramework {
     }
 };
 
-#define ROW(request, calls)                                                                        \
-    {                                                                                              \
-        request;                                                                                   \
+#define ROW(request, calls)                                                                               \
+    {                                                                                                     \
+        request;                                                                                          \
         EXPECT_EQ(takeCalls(), ReplaceAll(calls, "<ticks>", ToString(Clock::Now().Ticks()))) << #request; \
     }
 
@@ -111,7 +112,8 @@ void CheckEveryCall(PlatformComponentBase& facade, const std::function<std::stri
     ROW(facade.GotoReview(4), custom("GotoReview, 4"));
     ROW(facade.PrivacyPolicy(), custom("PrivacyPolicy, privacy"));
     ROW(facade.OpenSubscribeUrl(), custom("PrivacyPolicy, subscribe"));
-    ROW((facade.CMPPolicyRequest(), facade.CMPPolicyReset()), custom("CMPPolicy, request") + custom("CMPPolicy, reset"));
+    ROW((facade.CMPPolicyRequest(), facade.CMPPolicyReset()),
+        custom("CMPPolicy, request") + custom("CMPPolicy, reset"));
     ROW(facade.LocalNotification("t", "c", 9, ""),
         custom(R"(LocalNotification, {"type":"PushContent","title":"t","content":"c","time_long":"9"})"));
     ROW(facade.JoinQQGroup("key"), asked("JoinQQGroup, key"));
@@ -201,13 +203,15 @@ TEST_F(RealJvm, ItsFailuresAreExceptionsThatLeaveItUsable) {
     EXPECT_EQ(facade.GetChannel(), "jvm");
 
     CorvaneJniComponent backend(bridge, MainClass, BaseClass);
-    EXPECT_THAT([&] { backend.CustomProjectMethod("vibrate", ""); }, ThrowsMessage<JavaError>(HasSubstr("NoSuchMethod")));
+    EXPECT_THAT([&] { backend.CustomProjectMethod("vibrate", ""); },
+                ThrowsMessage<JavaError>(HasSubstr("NoSuchMethod")));
     EXPECT_THAT([&] { backend.CustomProjectMethod("fail", "broken"); }, ThrowsMessage<JavaError>(EndsWith(": broken")));
     EXPECT_EQ(backend.GetChannel(), "jvm");
 }
 
 TEST_F(RealJvm, GetsTheFramesOfAReportedException) {
-    facade.RecordCustomException("Name", "why", "Shop.Buy (int id) (at game/Shop.cpp:12)\nLoop.Run () (at /<filename unknown>:7)");
+    facade.RecordCustomException("Name", "why",
+                                 "Shop.Buy (int id) (at game/Shop.cpp:12)\nLoop.Run () (at /<filename unknown>:7)");
     EXPECT_EQ(Ask("reportedFrames"), "[Shop.Buy(Shop.cpp:12), Loop.Run(Loop:0)]");
     facade.RecordCustomException("Name", "why", "no frames here");
     EXPECT_EQ(Ask("reportedFrames"), "[]");
@@ -215,7 +219,7 @@ TEST_F(RealJvm, GetsTheFramesOfAReportedException) {
 
 TEST_F(RealJvm, GetsConvertedValues) {
     const JavaConverter convert(bridge);
-    const OrderedMap<std::string, std::any> values{{"a", 1},   {"b", int64_t{5000000000}}, {"c", 1.5f},    {"d", 2.5},
+    const OrderedMap<std::string, std::any> values{{"a", 1},    {"b", int64_t{5000000000}}, {"c", 1.5f},    {"d", 2.5},
                                                    {"e", true}, {"f", std::string("x")},    {"g", short{1}}};
     EXPECT_EQ(Describe(convert.ToJavaHashMap(values)),
               "{a=Integer 1, b=Long 5000000000, c=Float 1.5, d=Double 2.5, e=Integer 1, f=String x}");

@@ -29,6 +29,7 @@
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/shell/forms/ResponseKeyComponent.h"
+#include "game/shell/home/HomeComponent.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
@@ -118,7 +119,7 @@ void GameEntry::FillGameSlots() {
 
     Fill(ResponseKey);
 
-    // TODO(HomeComponent): Fill(Home);
+    Fill(Home);
 
     // TODO(SigninComponent): Fill(Signin);
 

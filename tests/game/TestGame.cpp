@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "game/data/constants/SettingKeys.h"
+#include "game/shell/home/HomeKeys.h"
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/procedures/ProcedureMain.h"
 
@@ -13,7 +14,9 @@ namespace {
 constexpr char DeviceLanguage[] = "English";
 
 DriverSetup DriverSetupFor(const GameSetup& setup) {
-    return {.options = {.host = setup.host, .overrides = setup.overrides}, .seed = setup.seed, .now = setup.now};
+    std::vector<std::string> overrides = setup.overrides;
+    if (!setup.popUps) overrides.push_back("HomeComponent.popUps=false");
+    return {.options = {.host = setup.host, .overrides = overrides}, .seed = setup.seed, .now = setup.now};
 }
 
 /// What the first run leaves behind, so that nothing is in a returning player's way.
@@ -22,6 +25,7 @@ std::vector<GameSetup::Setting> ReturningPlayerSettings() {
         {Constant::Setting::NewUserKey, false},
         {Constant::Setting::IsFirstGameKey, false},
         {Constant::Setting::FirstStartTime, true},
+        {Constant::Setting::IsHomeGuideDone, true},
     };
 }
 

@@ -29,6 +29,8 @@ struct GameSetup {
     uint64_t seed = DriverSetup().seed;
     /// Empty for the embedded one.
     std::string host;
+    /// Whether the home screen shows its series of dialogs.
+    bool popUps = false;
     /// When false no frame runs: change the world, then step or call `AwaitStart`.
     bool start = true;
 };

@@ -23,6 +23,7 @@
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/shell/home/HomeComponent.h"
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/sound/SoundExtension.h"
@@ -143,8 +144,8 @@ void GamingComponent::BeginAttempt() {
 }
 
 void GamingComponent::ShowBoard() {
-    // TODO(HomeComponent): GameEntry::Home->StopHomeViewStep();
-    // TODO(HomeComponent): GameEntry::Home->ReleaseGiftPreloads();
+    GameEntry::Home->StopHomeViewStep();
+    GameEntry::Home->ReleaseGiftPreloads();
     if (UIExtension::HasUIForm(UIFormId::GamingView))
         GameEntry::Event->FireNow(GameStartEventArgs{Level()});
     else
@@ -163,12 +164,12 @@ void GamingComponent::RestartGame() {
 void GamingComponent::ExitGame(HomeTabType homeTabType, bool isOpenView) {
     AbandonAttempt();
     _isGameScene = false;
-    // TODO(HomeComponent): GameEntry::Home->SetGameToHome(true);
+    GameEntry::Home->SetGameToHome(true);
     SoundExtension::PlayMusic(SoundID::MainBGM);
     GameEntry::Picture->PriorityDownload(_context.PictureIDs, false);
 
     LoadingView::OpenView();
-    // TODO(HomeComponent): if (isOpenView) GameEntry::Home->PrepareHomeResources(homeTabType);
+    if (isOpenView) GameEntry::Home->PrepareHomeResources(homeTabType);
     UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{homeTabType, isOpenView});
     GameEntry::PropItem->ResetAllPropInfint();
     CloseOpenForms({UIFormId::GamingView, UIFormId::LevelGuideView, UIFormId::GameVictoryView, UIFormId::GameFailView});

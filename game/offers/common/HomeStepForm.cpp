@@ -1,6 +1,7 @@
 #include "game/offers/common/HomeStepForm.h"
 
 #include "game/shell/GameEntry.h"
+#include "game/shell/home/HomeComponent.h"
 
 namespace keepsake {
 
@@ -11,7 +12,7 @@ void HomeStepForm::OnOpen(const std::any& userData) {
 
 void HomeStepForm::OnClose(bool isShutdown, const std::any& userData) {
     VessikBaseUIForm::OnClose(isShutdown, userData);
-    // TODO(HomeComponent): if (_isHomeStep && !isShutdown) GameEntry::Home->OpenHomeViewStep(_step);
+    if (_isHomeStep && !isShutdown) GameEntry::Home->OpenHomeViewStep(_step);
 }
 
 }  // namespace keepsake

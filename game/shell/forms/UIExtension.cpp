@@ -5,6 +5,7 @@
 #include "framework/ui/CorvaneUIExtensionBase.h"
 #include "game/data/rows/ShellRows.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/home/HomeComponent.h"
 #include "runtime/resources/ResourceComponent.h"
 #include "runtime/tables/DataTableComponent.h"
 #include "runtime/ui/UIComponent.h"
@@ -27,7 +28,7 @@ const CorvaneUIFormInfo* UIExtension::GetUIFormInfo(UIFormId id) {
 std::optional<int> UIExtension::OpenUIForm(UIFormId id, std::any userData) {
     const std::optional<int> serialId =
         Framework::OpenUIForm(*GameEntry::UI, static_cast<int>(id), std::move(userData));
-    // TODO(HomeComponent): if (serialId && GameEntry::Home) GameEntry::Home->TrackHomeUIRequest(*serialId, id);
+    if (serialId && GameEntry::Home) GameEntry::Home->TrackHomeUIRequest(*serialId, id);
     return serialId;
 }
 

@@ -18,6 +18,7 @@
 #include "game/offers/starter/CommercialPackComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/shell/home/HomeComponent.h"
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/procedures/ProcedureMain.h"
 #include "game/shell/time/TimeComponent.h"
@@ -53,7 +54,7 @@ void InitComponents() {
 
     GameEntry::Gift->Init();
 
-    // TODO(HomeComponent): GameEntry::Home->Init();
+    GameEntry::Home->Init();
 
     // TODO(PrizeComponent): GameEntry::Prize->Init();
 

@@ -56,8 +56,10 @@ void CheckShopWords(const TableSources& tables, const BakePlan& plan) {
         RequireName(plan, booster, NameKind::Text, booster.Text);
         RequireName(plan, booster, NameKind::Sprite, "Common/" + booster.Icon);
     }
-    for (const auto& product : tables.Get<CorvaneShopInfo>())
+    for (const auto& product : tables.Get<CorvaneShopInfo>()) {
         if (!product.ShopText.empty()) RequireName(plan, product, NameKind::Text, product.ShopText);
+        if (!product.ShopIcon.empty()) RequireName(plan, product, NameKind::Sprite, product.ShopIcon);
+    }
 }
 
 void CheckSoundFiles(const TableSources& tables, const BakePlan& plan) {

@@ -50,14 +50,15 @@ Json DriveProcess::Do(const std::string& command) {
     return answer;
 }
 
-void DriveProcess::Tap(const std::string& names) {
+void DriveProcess::Tap(const std::string& button) {
     const Json nodes = Do("nodes").at("nodes");
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (!node->at("tappable").get<bool>() || !node->at("path").get<std::string>().ends_with("/" + names)) continue;
-        Do(Format("tap {0} {1}", node->at("x").get<double>(), node->at("y").get<double>()));
-        return;
+    const Json* found = nullptr;
+    for (const Json& node : nodes) {
+        const bool matches = node.at("action") == button || node.at("path").get<std::string>().ends_with("/" + button);
+        if (matches && node.at("tappable") == true && (!found || node.at("y") < found->at("y"))) found = &node;
     }
-    throw std::runtime_error("Nothing to tap is named " + names);
+    if (!found) throw std::runtime_error("Nothing to tap is called " + button);
+    Do(Format("tap {0} {1}", found->at("x").get<double>(), found->at("y").get<double>()));
 }
 
 }  // namespace keepsake

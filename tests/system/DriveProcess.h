@@ -21,8 +21,8 @@ public:
 
     /// Its answer. Throws when the command fails or the process has gone.
     Json Do(const std::string& command);
-    /// Taps the frontmost tappable node whose path ends in these names.
-    void Tap(const std::string& names);
+    /// Taps the highest tappable node on the screen that has this action, or whose path ends in these names.
+    void Tap(const std::string& button);
 
 private:
     pid_t _process = 0;

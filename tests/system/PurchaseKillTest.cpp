@@ -3,6 +3,7 @@
 
 #include "desktop/sdk/OrderLedger.h"
 #include "engine/core/Format.h"
+#include "game/data/Constant.h"
 #include "tests/game/TestGame.h"
 #include "tests/system/DriveProcess.h"
 
@@ -16,7 +17,7 @@ struct Purchase {
     std::vector<GameSetup::Setting> settings;
     /// The driver's commands that bring the button into view, from the main screen.
     std::vector<std::string> approach;
-    /// The end of its path.
+    /// Its action, or the end of its path.
     std::string button;
     int payId;
     /// A number in the settings, and how much one delivery adds to it.
@@ -25,10 +26,16 @@ struct Purchase {
 };
 
 const std::string Gold = "Currency_1";
+const std::vector<GameSetup::Setting> SecondStepOfTheChain{
+    {Constant::Setting::LinkIDKey, 1},
+    {Constant::Setting::LinkStepKey, 1},
+    {Constant::Setting::LinkTimeKey, std::string("2025-03-17 00:00:00")},
+};
 
 const Purchase Purchases[] = {
     {"Bundle", {}, {"open 1058", "wait 1", "drag 360 1100 360 700 2", "wait 2"}, "Product2/Buy", 2, Gold, 700},
     {"NovicePack", {}, {"open 1054", "wait 1"}, "Panel/Buy", 1, Gold, 1000},
+    {"ChainStep", SecondStepOfTheChain, {"open 1062", "wait 2"}, "OnGetClick", 60, Gold, 600},
 };
 
 void PrintTo(const Purchase& purchase, std::ostream* stream) {

@@ -11,6 +11,7 @@
 #include "runtime/core/Components.h"
 #include "runtime/settings/SettingComponent.h"
 #include "runtime/tables/DataTableComponent.h"
+#include "runtime/ui/UIComponent.h"
 #include "runtime/ui/UIForm.h"
 #include "tests/driver/Commands.h"
 #include "tests/support/TestDriver.h"
@@ -47,6 +48,8 @@ struct DriverTest : testing::Test {
         </CountingForm>)");
         Layouts::Instantiate("Probe", game.Root());
         CorvaneGameEntryBase::CorvaneConfig = Components::Get<CorvaneConfigComponent>();
+        CorvaneGameEntryBase::UI = Components::Get<UIComponent>();
+        CorvaneGameEntryBase::DataTable = Components::Get<DataTableComponent>();
         Components::Get<DataTableComponent>().CreateTable<CorvaneUIFormInfo>().Parse(
             "\t7\tUI\t\tCounting\tDefault\tFalse\tFalse\n", TableEncoding::Text);
     }

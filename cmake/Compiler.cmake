@@ -13,7 +13,7 @@ include_directories(${PROJECT_SOURCE_DIR})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # With the optimiser on, g++ 12 raises these falsely inside its own std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
-    add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overread>")
+    add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow>")
 endif()
 
 # Paths are made relative, so that several checkouts share one cache.

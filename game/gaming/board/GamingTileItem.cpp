@@ -34,8 +34,9 @@ constexpr float ShuffledScale = 0.4f;
 constexpr float SpringSeconds = 0.25f;
 constexpr float RefusalDegrees = 5;
 constexpr float UncoverSeconds = 0.15f;
+constexpr float BurySeconds = 0.4f;
 
-float Paced(float seconds) {
+float GetAutoGameDuration(float seconds) {
     return GameEntry::Gaming->IsAutoGame() ? seconds * AutoGameAnimationScale : seconds;
 }
 
@@ -123,10 +124,15 @@ void GamingTileItem::Deal(Vec2 from, float delay, Callback<> done) {
     Node& node = GetNode();
     node.SetWorldPosition(from);
     node.SetScale(0);
+    if (!_interactable) {  // It flies in bright, and dims as it is buried.
+        Tweens::Kill(*_cover);
+        _cover->SetAlpha(0);
+        Tweens::Fade(*_cover, 1, GetAutoGameDuration(BurySeconds)).SetDelay(delay + GetAutoGameDuration(DealSeconds));
+    }
     _moveSequence.Kill();
     _moveSequence = Tweens::MakeSequence(*this)
-                        .Append(Tweens::Move(node, _place.position, Paced(DealSeconds)))
-                        .Join(Tweens::Scale(node, 1, Paced(DealSeconds) / 2))
+                        .Append(Tweens::Move(node, _place.position, GetAutoGameDuration(DealSeconds)))
+                        .Join(Tweens::Scale(node, 1, GetAutoGameDuration(DealSeconds) / 2))
                         .SetDelay(delay)
                         .OnComplete(std::move(done));
 }
@@ -141,7 +147,7 @@ void GamingTileItem::FlyToBar(Vec2 target, Callback<> landed) {
 }
 
 void GamingTileItem::MoveToSlot(Vec2 target, Callback<> arrived) {
-    Move(target, FullSizeScale(), Paced(MoveSeconds), std::move(arrived));
+    Move(target, FullSizeScale(), GetAutoGameDuration(MoveSeconds), std::move(arrived));
 }
 
 void GamingTileItem::SnapToSlot(Vec2 target) {
@@ -153,7 +159,7 @@ void GamingTileItem::SnapToSlot(Vec2 target) {
 }
 
 void GamingTileItem::MoveToSideSlot(Vec2 target) {
-    Move(target, 1, Paced(MoveSeconds), {this, [this] { _state = GamingTileState::Draw; }});
+    Move(target, 1, GetAutoGameDuration(MoveSeconds), {this, [this] { _state = GamingTileState::Draw; }});
 }
 
 void GamingTileItem::Move(Vec2 target, float scale, float seconds, Callback<> arrived) {
@@ -174,8 +180,8 @@ void GamingTileItem::Move(Vec2 target, float scale, float seconds, Callback<> ar
 
 void GamingTileItem::StartCombining(Vec2 centre, Callback<> done) {
     const Sequence clearing = BeginClearing(std::move(done));
-    clearing.Append(Tweens::Shake(GetNode(), Paced(ShakeSeconds), Vec2(1)))
-        .Append(Tweens::MoveWorld(GetNode(), centre, Paced(GatherSeconds)));
+    clearing.Append(Tweens::Shake(GetNode(), GetAutoGameDuration(ShakeSeconds), Vec2(1)))
+        .Append(Tweens::MoveWorld(GetNode(), centre, GetAutoGameDuration(GatherSeconds)));
     AppendPulse(clearing);
 }
 
@@ -184,12 +190,12 @@ void GamingTileItem::StartMagicCombining(Callback<> done) {
     GetNode().SetAsLastSibling();
     SetInteractable(true);
     const Sequence clearing = BeginClearing(std::move(done));
-    clearing.Append(Tweens::Shake(GetNode(), Paced(ShakeSeconds), Vec2(1)));
+    clearing.Append(Tweens::Shake(GetNode(), GetAutoGameDuration(ShakeSeconds), Vec2(1)));
     AppendPulse(clearing);
 }
 
 void GamingTileItem::PlaySettlementDisappear(Callback<> done) {
-    BeginClearing(std::move(done)).Append(Tweens::Scale(GetNode(), 0, Paced(DisappearSeconds)).SetEase(Ease::InBack));
+    BeginClearing(std::move(done)).Append(Tweens::Scale(GetNode(), 0, GetAutoGameDuration(DisappearSeconds)).SetEase(Ease::InBack));
 }
 
 Sequence GamingTileItem::BeginClearing(Callback<> done) {
@@ -207,15 +213,15 @@ Sequence GamingTileItem::BeginClearing(Callback<> done) {
 
 void GamingTileItem::AppendPulse(const Sequence& clearing) {
     const Vec2 scale = GetNode().Scale();
-    clearing.Append(Tweens::Scale(GetNode(), scale * PulseScale, Paced(PulseSeconds) / 2))
-        .Append(Tweens::Scale(GetNode(), scale, Paced(PulseSeconds) / 2))
+    clearing.Append(Tweens::Scale(GetNode(), scale * PulseScale, GetAutoGameDuration(PulseSeconds) / 2))
+        .Append(Tweens::Scale(GetNode(), scale, GetAutoGameDuration(PulseSeconds) / 2))
         .AppendCallback({this, [this] { _tileManager->PlayBurst(GetNode().WorldPosition()); }});
 }
 
 float GamingTileItem::ChangePicMove(float distance) {
     const float to = GetNode().Position().x + (LayerIndex() % 2 == 0 ? distance : -distance);
     _moveSequence.Kill();
-    _moveSequence = Tweens::MoveX(GetNode(), to, Paced(MoveOutScreenSeconds)).SetEase(Ease::InOutCubic);
+    _moveSequence = Tweens::MoveX(GetNode(), to, GetAutoGameDuration(MoveOutScreenSeconds)).SetEase(Ease::InOutCubic);
     return _moveSequence.Duration();
 }
 

@@ -43,7 +43,7 @@ std::vector<int> DrawKinds(int giftNum, size_t count) {
 std::vector<int> ChooseTileKinds(const LevelConfig& config, int level) {
     const bool isTutorial = level == TutorialLevel;
     const int tiles = isTutorial ? static_cast<int>(GuideTileTypes.size()) * TilesPerKind : config.Block;
-    if (config.TileCount() != tiles || tiles % TilesPerKind != 0) {
+    if (config.CalculateCardNumFromConfig() != tiles || tiles % TilesPerKind != 0) {
         Log::Error(
             "Invalid configuration: CardNum does not equal the sum of values at even positions in each layer "
             "configuration");

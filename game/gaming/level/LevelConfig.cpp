@@ -50,7 +50,7 @@ void LevelConfig::Fields(JsonFields& json) {
     json("Block", Block)("GiftNum", GiftNum)("Layout", Layout);
 }
 
-std::optional<int> LevelConfig::TileCount() const {
+std::optional<int> LevelConfig::CalculateCardNumFromConfig() const {
     int count = 0;
     for (const LevelLayer& layer : Layout) {
         const auto cells = layer.TileCells();

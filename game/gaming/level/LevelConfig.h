@@ -33,7 +33,7 @@ struct LevelConfig {
 
     void Fields(JsonFields& json);
     /// The tiles that the layers hold. None when a layer is unsound.
-    std::optional<int> TileCount() const;
+    std::optional<int> CalculateCardNumFromConfig() const;
 };
 
 }  // namespace keepsake

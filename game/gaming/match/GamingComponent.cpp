@@ -94,7 +94,7 @@ const std::vector<CorvaneStoryVideoSubtitleInfo>* GamingComponent::GetStoryVideo
 }
 
 void GamingComponent::GameStart(int girlId, int grade, GameModeType gameModeType, int storyId) {
-    auto strategy = IGameModeStrategy::CreateStrategy(gameModeType);
+    auto strategy = GameModeStrategyFactory::CreateStrategy(gameModeType);
     GamingContext context;
     context.GirlId = girlId;
     context.Story = storyId;

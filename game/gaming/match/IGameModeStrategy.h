@@ -12,8 +12,6 @@ struct GamingContext;
 /// What a mode of play decides: what an attempt is made of, what finishing its board means, and how it is reported.
 class IGameModeStrategy {
 public:
-    static std::unique_ptr<IGameModeStrategy> CreateStrategy(GameModeType mode);
-
     virtual ~IGameModeStrategy() = default;
 
     /// Fills a context that names its girl, story and grade. What cannot be found is left empty.
@@ -22,6 +20,11 @@ public:
     virtual void OnGameFinish(GamingComponent& match) const = 0;
     virtual void OnGameStartEvent(const GamingContext& context) const = 0;
     virtual void OnGameEndEvent(const GamingContext& context, int endType) const = 0;
+};
+
+class GameModeStrategyFactory {
+public:
+    static std::unique_ptr<IGameModeStrategy> CreateStrategy(GameModeType mode);
 };
 
 }  // namespace keepsake

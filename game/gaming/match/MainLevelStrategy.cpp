@@ -37,7 +37,7 @@ void ResolveCurrentGrade(GamingContext& context) {
 
 }  // namespace
 
-std::unique_ptr<IGameModeStrategy> IGameModeStrategy::CreateStrategy(GameModeType) {
+std::unique_ptr<IGameModeStrategy> GameModeStrategyFactory::CreateStrategy(GameModeType) {
     return std::make_unique<MainLevelStrategy>();
 }
 

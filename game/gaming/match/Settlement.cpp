@@ -20,12 +20,12 @@ int ShareOf(int amount, float progress) {
     return static_cast<int>(progress * static_cast<float>(amount));
 }
 
-float TotalProgress(const GamingContext& context) {
+float CalculateMainLevelTotalProgress(const GamingContext& context) {
     return context.GradeGiftValue.empty() ? 0 : ProgressBetween(0, context.GradeGiftValue.back(), context.CurGiftValue);
 }
 
 // The value starts at 0 in every attempt, so that is where the attempt's first stage is measured from.
-float CurrentStageProgress(const GamingContext& context) {
+float CalculateCurrentStageProgress(const GamingContext& context) {
     const int lower = context.NewStageCount() > 0 ? context.GradeGiftValue.at(context.TempCompleteLevelCount - 1) : 0;
     return ProgressBetween(lower, context.CurGradeNeedGiftValue(), context.CurGiftValue);
 }
@@ -34,10 +34,10 @@ float CurrentStageProgress(const GamingContext& context) {
 
 Settlement Settlement::Of(const GamingContext& context, bool isGradeComplete, int remainingGroups) {
     const CorvaneGirlsInfo& grade = context.GirlConfig.value();
-    const float share = isGradeComplete ? 1 : TotalProgress(context);
+    const float share = isGradeComplete ? 1 : CalculateMainLevelTotalProgress(context);
     const int bonus = isGradeComplete || !context.IsHaveNextLevel()
                           ? std::clamp(remainingGroups, 0, MaxRemainingGroupReward)
-                          : ShareOf(GoldPerStage, CurrentStageProgress(context));
+                          : ShareOf(GoldPerStage, CalculateCurrentStageProgress(context));
     return {.isGradeComplete = isGradeComplete,
             .newStages = context.NewStageCount(),
             .storyGold = ShareOf(grade.Rewardgold, share),

@@ -55,7 +55,7 @@ void GamingTileItem::Init(GamingTileManager& board, int tileId, int numId) {
     _tileManager = board;
     _tileId = tileId;
     _numId = numId;
-    _state = GamingTileState::Idle;
+    SetState(GamingTileState::Idle);
     _image->SetSpriteName(Format("GamingGift/gift{0}_{1}", tileId, GameEntry::Gift->GetGiftGrade(tileId)));
     _imgBg->SetSpriteName(Format("GamingGift/frame_maji{0}", GameEntry::Gift->GetGiftQuality(tileId)));
     GetNode().SetActive(true);
@@ -68,9 +68,15 @@ void GamingTileItem::SetTile(const Place& place) {
 
 void GamingTileItem::ResetTile() {
     StopAnimations();
-    _state = GamingTileState::Idle;
+    SetState(GamingTileState::Idle);
     GetNode().SetScale(1);
     GetNode().SetActive(false);
+}
+
+void GamingTileItem::SetState(GamingTileState state) {
+    _state = state;
+    // A tile in flight must not swallow a quick tap that is meant for one beneath its path.
+    GetNode().SetTakesTaps(IsOnTable());
 }
 
 bool GamingTileItem::Covers(const GamingTileItem& other) const {
@@ -138,7 +144,7 @@ void GamingTileItem::Deal(Vec2 from, float delay, Callback<> done) {
 }
 
 void GamingTileItem::StartCollect() {
-    _state = GamingTileState::Moving;
+    SetState(GamingTileState::Moving);
     GetNode().SetAsLastSibling();
 }
 
@@ -155,17 +161,17 @@ void GamingTileItem::SnapToSlot(Vec2 target) {
     _destination = target;
     GetNode().SetWorldPosition(target);
     GetNode().SetScale(FullSizeScale());
-    _state = GamingTileState::Collected;
+    SetState(GamingTileState::Collected);
 }
 
 void GamingTileItem::MoveToSideSlot(Vec2 target) {
-    Move(target, 1, GetAutoGameDuration(MoveSeconds), {this, [this] { _state = GamingTileState::Draw; }});
+    Move(target, 1, GetAutoGameDuration(MoveSeconds), {this, [this] { SetState(GamingTileState::Draw); }});
 }
 
 void GamingTileItem::Move(Vec2 target, float scale, float seconds, Callback<> arrived) {
     const auto arrive = [this, arrived = std::move(arrived)] {
         if (_state == GamingTileState::Moving) {
-            _state = GamingTileState::Collected;
+            SetState(GamingTileState::Collected);
             SpringFrom(LandingSquash);
         }
         arrived();
@@ -200,12 +206,12 @@ void GamingTileItem::PlaySettlementDisappear(Callback<> done) {
 
 Sequence GamingTileItem::BeginClearing(Callback<> done) {
     const auto vanish = [this, done = std::move(done)] {
-        _state = GamingTileState::Combined;
+        SetState(GamingTileState::Combined);
         GetNode().SetActive(false);
         done();
     };
     StopAnimations();
-    _state = GamingTileState::Combining;
+    SetState(GamingTileState::Combining);
     const Sequence clearing = Tweens::MakeSequence(*this);
     _combineSequence = clearing.OnComplete({this, vanish});
     return clearing;

@@ -75,6 +75,7 @@ private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
+    void SetState(GamingTileState state);
     void Move(Vec2 target, float scale, float seconds, Callback<> arrived);
     Sequence BeginClearing(Callback<> done);
     void AppendPulse(const Sequence& clearing);

@@ -145,6 +145,7 @@ void GamingTileItem::Deal(Vec2 from, float delay, Callback<> done) {
 
 void GamingTileItem::StartCollect() {
     SetState(GamingTileState::Moving);
+    SetInteractable(true);  // The developers' controls collect covered tiles too.
     GetNode().SetAsLastSibling();
 }
 
@@ -201,7 +202,8 @@ void GamingTileItem::StartMagicCombining(Callback<> done) {
 }
 
 void GamingTileItem::PlaySettlementDisappear(Callback<> done) {
-    BeginClearing(std::move(done)).Append(Tweens::Scale(GetNode(), 0, GetAutoGameDuration(DisappearSeconds)).SetEase(Ease::InBack));
+    BeginClearing(std::move(done))
+        .Append(Tweens::Scale(GetNode(), 0, GetAutoGameDuration(DisappearSeconds)).SetEase(Ease::InBack));
 }
 
 Sequence GamingTileItem::BeginClearing(Callback<> done) {

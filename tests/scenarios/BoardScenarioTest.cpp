@@ -1,0 +1,130 @@
+#include "game/data/rows/StoryRows.h"
+#include "game/girls/gifts/GiftComponent.h"
+#include "game/girls/roster/GirlsComponent.h"
+#include "runtime/tables/DataTableComponent.h"
+#include "tests/scenarios/MatchScenario.h"
+
+namespace keepsake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using State = GamingTileState;
+
+class BoardScenario : public MatchScenario {
+protected:
+    static void SetThresholds(int grade, std::vector<int> values) {
+        const int id = GameEntry::Girls->GetGirlConfig(1, 1, grade)->Id;
+        GameEntry::DataTable->GetTable<CorvaneGirlsInfo>().Edit(id).Value = std::move(values);
+    }
+    static int SavedStages(int grade) { return GameEntry::Girls->GetGirlsGradeData(1, 1, grade)->FinishedLevel; }
+};
+
+TEST_F(BoardScenario, ATapIsAnsweredInItsFrameAndUncoversWhatLayBeneath) {
+    Enter(1);
+    const std::vector<TileInfo> tiles = TileInfo::Board();
+    ASSERT_EQ(tiles.size(), 24u);
+    const auto covered =
+        std::ranges::find_if(Board().UseTiles(), [](const auto& tile) { return !tile->IsInteractable(); });
+    (*covered)->Tap();
+    EXPECT_EQ(Bar(), "");
+
+    const size_t openBefore = MatchPlayer::TappableTiles().size();
+    player.Tap(tiles[18]);
+    EXPECT_EQ(TileInfo::Board()[18].state, State::Moving);
+    EXPECT_NE(TileInfo::Board()[18].center, tiles[18].center);
+    player.Tap(tiles[19]);
+    player.Tap(tiles[20]);
+    EXPECT_EQ(Bar(), "CCC");
+
+    player.AwaitRest();
+    EXPECT_EQ(Bar(), "");
+    EXPECT_GT(MatchPlayer::TappableTiles().size(), openBefore - 3);
+    EXPECT_EQ(Match().CurGiftValue(), GameEntry::Gift->GetGiftValue(3));
+}
+
+TEST_F(BoardScenario, ATileInFlightDoesNotBlockThoseItPassesOver) {
+    Enter();
+    Board().SetGameConfig({.Block = 36, .GiftNum = 5, .Layout = {{{0, 36}, 6, 6}}});
+    player.Tap(TileInfo::Board().at(5));
+    for (; !TilesIn(State::Moving).empty(); game.Step()) ASSERT_EQ(MatchPlayer::TappableTiles().size(), 35u);
+}
+
+TEST_F(BoardScenario, TheBarKeepsKindsTogetherAndClearsThrees) {
+    Enter();
+    const std::pair<std::string, std::string> cases[] = {
+        {"ABCA", "AABC"}, {"AABBC", "AABBC"}, {"ABABA", "BB"}, {"ABCDAAE", "BCDE"}, {"ABABABC", "C"},
+    };
+    for (const auto& [sent, left] : cases) {
+        Match().RestartGame();
+        player.AwaitBoard();
+        Collect(sent);
+        game.Wait(0.3);
+        EXPECT_EQ(Bar(), left) << sent;
+        for (float x = 84; const TileInfo& tile : TileInfo::Bar())
+            EXPECT_NEAR(tile.center.x, std::exchange(x, x + 92), 0.1) << sent;
+    }
+}
+
+TEST_F(BoardScenario, FinishingBetweenStagesWithTilesLeftSettlesNothing) {
+    SetThresholds(3, {1, 9000, 9001});
+    Enter();
+    Collect("AAA");
+    Match().OnGameFinish();
+    EXPECT_TRUE(Match().IsGaming());
+    EXPECT_FALSE(Match().IsSettlement());
+}
+
+TEST_F(BoardScenario, TheLastTripleCountsThoughItsGoldenEffectOutlastsEarlierStars) {
+    constexpr int Golden = 18;
+    GameEntry::Gift->UnlockGift(Golden, 0, 0, "");
+    const int goldenValue = GameEntry::Gift->GetGiftValue(Golden), plainValue = GameEntry::Gift->GetGiftValue(1);
+    SetThresholds(3, {goldenValue + plainValue, 90000, 90001});
+    Enter();
+    Board().SetGameConfig({.Block = 6, .GiftNum = 4, .Layout = {{{0, 6}, 1, 6}}});
+    for (const auto& tile : Board().UseTiles()) tile->Init(Board(), tile->NumId() <= 3 ? 1 : Golden, tile->NumId());
+
+    Send("AAA");
+    game.Wait(0.2);
+    Send("BBB");
+    game.Until([] { return Match().IsSettlement(); }, "the settlement");
+    EXPECT_EQ(SavedStages(3), 1);
+}
+
+TEST_F(BoardScenario, LeavingInMidFlightLeavesNothingBehind) {
+    Enter();
+    Send("AABBCCD");
+    Match().ExitGame(HomeTabType::Home, true);
+    game.Wait(5);
+    EXPECT_FALSE(game.IsOpen(UIFormId::GameReviveView));
+    EXPECT_FALSE(game.IsOpen(UIFormId::GamingView));
+}
+
+TEST_F(BoardScenario, AnUnsoundLevelIsRejectedAndItsDealEndsAtOnce) {
+    Enter();
+    const LevelConfig unsound[] = {
+        {.Block = 6, .GiftNum = 3, .Layout = {{{0, 3}, 2, 3}}},
+        {.Block = 4, .GiftNum = 3, .Layout = {{{0, 4}, 2, 3}}},
+        {.Block = 9, .GiftNum = 3, .Layout = {{{0, 9}, 2, 3}}},
+    };
+    for (const LevelConfig& config : unsound) {
+        Board().SetGameConfig(config);
+        Match().GamePause();
+        Board().DealTile(Vec2(0));
+        EXPECT_TRUE(Board().UseTiles().empty());
+        EXPECT_FALSE(Match().IsGamePause());
+        EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("Invalid configuration")));
+    }
+}
+
+TEST_F(BoardScenario, AGradeThatCannotBePlayedIsRefused) {
+    SetThresholds(2, {});
+    GameEntry::Level->EnterLevel(1, 2, 1);
+    game.Wait(1);
+    EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("GradeGiftValue is null or empty")));
+    EXPECT_FALSE(Match().IsGameScene());
+    EXPECT_TRUE(game.IsOpen(UIFormId::MainView));
+}
+
+}  // namespace
+}  // namespace keepsake

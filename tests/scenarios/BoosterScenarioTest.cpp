@@ -1,0 +1,96 @@
+#include "game/girls/gifts/GiftComponent.h"
+#include "tests/scenarios/MatchScenario.h"
+
+namespace keepsake {
+namespace {
+
+using State = GamingTileState;
+using Type = PropItemType;
+
+class BoosterScenario : public MatchScenario {
+protected:
+    BoosterScenario() { Enter(); }
+
+    void Use(const std::string& button) {
+        game.Tap("Boosters/" + button);
+        game.Wait(0.6);
+    }
+};
+
+TEST_F(BoosterScenario, DrawSetsTheLastThreeAsideWhereTheyCanBeTappedAgain) {
+    Use("Draw");
+    EXPECT_EQ(Owned(Type::Draw), BoostersOwned) << "With an empty bar it does nothing, and costs nothing.";
+
+    Collect("ABBCC");
+    Use("Draw");
+    EXPECT_EQ(Bar(), "AB");
+    EXPECT_EQ(game.TextOf("Draw/Badge/Count"), "2");
+    ASSERT_EQ(TilesIn(State::Draw).size(), 3u);
+
+    for (const TileInfo& tile : TilesIn(State::Draw)) player.Tap(tile);
+    EXPECT_EQ(Bar(), "ABBCC");
+}
+
+TEST_F(BoosterScenario, DrawLeavesAClearingThreeAlone) {
+    Send("BAAA");
+    game.Until([] { return !TilesIn(State::Combining).empty(); }, "the three to clear");
+    Board().UseDrawItem();
+    EXPECT_FALSE(Board().CanUseDrawItem());
+    Collect("C");
+    EXPECT_EQ(Bar(), "C");
+    EXPECT_EQ(TilesIn(State::Draw).size(), 1u);
+    EXPECT_EQ(MatchPlayer::ClearedTriples(), 1);
+}
+
+TEST_F(BoosterScenario, ShuffleMovesKindsButKeepsTheShapeAndWhatIsCovered) {
+    // Off centre, so that the board has been shifted.
+    Board().SetGameConfig({.Block = 18, .GiftNum = 5, .Layout = {{{2, 4, 2, 4, 2, 4}, 3, 6}, {{2, 3, 2, 3}, 2, 5}}});
+    const auto survey = [] {
+        std::map<std::tuple<int, float, float, bool>, int> kindsByPlace;
+        for (const TileInfo& tile : TileInfo::Board())
+            kindsByPlace[{tile.layer, tile.center.x, tile.center.y, tile.tappable}] = tile.kind;
+        return kindsByPlace;
+    };
+    const auto before = survey();
+    Use("Shuffle");
+    const auto after = survey();
+    EXPECT_TRUE(std::ranges::equal(std::views::keys(before), std::views::keys(after)));
+    EXPECT_NE(before, after);
+    EXPECT_EQ(Owned(Type::Shuffle), BoostersOwned - 1);
+}
+
+TEST_F(BoosterScenario, MagicDoesNotStrandAThreeThatIsStillLanding) {
+    Board().SetGameConfig({.Block = 6, .GiftNum = 2, .Layout = {{{0, 6}, 2, 3}}});
+    Collect("ABB");
+    Send("B");
+    Use("Magic");
+    player.AwaitRest();
+    EXPECT_TRUE(Board().CheckLevelAllCombined());
+}
+
+TEST_F(BoosterScenario, StarHoldsTheHighestComboForTenSecondsAndOnlyInThisAttempt) {
+    Use("Star");
+    game.Wait(8);
+    Use("Star");
+    EXPECT_EQ(Owned(Type::Star), BoostersOwned - 1);
+    Collect("AAA");
+    EXPECT_EQ(Match().CurGiftValue(), 2 * GameEntry::Gift->GetGiftValue(TilesIn(State::Combined).at(0).kind));
+
+    game.Wait(1);
+    Use("Star");
+    EXPECT_EQ(Owned(Type::Star), BoostersOwned - 2);
+    Match().RestartGame();
+    EXPECT_TRUE(Match().CanUseItem(Type::Star));
+}
+
+TEST_F(BoosterScenario, AnIntroducedBoosterIsFreeUntilTheAttemptEnds) {
+    GameEntry::PropItem->SetPropGuide(Type::Shuffle);
+    EXPECT_TRUE(game.Find("Shuffle/_objInfinit"));
+    Use("Shuffle");
+    Match().RestartGame();
+    player.AwaitBoard();
+    EXPECT_EQ(game.TextOf("Shuffle/Badge/Count"), std::to_string(BoostersOwned + 1));
+}
+
+}  // namespace
+}  // namespace keepsake

@@ -12,6 +12,7 @@
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "framework/platform/CorvaneConstant.h"
 #include "game/gaming/boosters/PropItemComponent.h"
+#include "game/gaming/guide/GuideComponent.h"
 #include "game/gaming/level/LevelComponent.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/girls/album/AlbumComponent.h"
@@ -113,7 +114,7 @@ void GameEntry::FillGameSlots() {
 
     Fill(PropItem);
 
-    // TODO(GuideComponent): Fill(Guide);
+    Fill(Guide);
 
     Fill(Picture);
 

@@ -31,10 +31,12 @@ void VideoOffer::Present() const {
 }
 
 void VideoOffer::PlayVideo() const {
-    if (GameEntry::Platform->CheckConfigAd(AdsType::AT_RewardVideo, AdComponent::Placement))
-        GameEntry::Ad->ShowRewardVideo(scene, AdComponent::Placement, onWatched);
-    else
+    if (!GameEntry::Platform->CheckConfigAd(AdsType::AT_RewardVideo, AdComponent::Placement))
         MessageView::ShowMessage("UI/warn4");
+    else if (scene == AdVideoScene::None)
+        GameEntry::Ad->ShowRewardVideo(AdComponent::Placement, onWatched);
+    else
+        GameEntry::Ad->ShowRewardVideo(scene, AdComponent::Placement, onWatched);
 }
 
 void VideoOffer::SpendTicket() const {

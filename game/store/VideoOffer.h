@@ -12,6 +12,7 @@ struct CorvaneAdData;
 ///     VideoOffer{.scene = AdVideoScene::PrizeDraw, .ticketScene = 5,
 ///                .onWatched = {this, &View::OnWatched}, .onTicketSpent = {this, &View::Grant}}.Present();
 struct VideoOffer {
+    /// With none, the videos have no daily count and no cap.
     AdVideoScene scene = AdVideoScene::None;
     /// What the reports call the place when a ticket is spent there.
     int ticketScene = 0;

@@ -22,10 +22,9 @@ DriverSetup DriverSetupFor(const GameSetup& setup) {
 /// What the first run leaves behind, so that nothing is in a returning player's way.
 std::vector<GameSetup::Setting> ReturningPlayerSettings() {
     return {
-        {Constant::Setting::NewUserKey, false},
-        {Constant::Setting::IsFirstGameKey, false},
-        {Constant::Setting::FirstStartTime, true},
-        {Constant::Setting::IsHomeGuideDone, true},
+        {Constant::Setting::NewUserKey, false},      {Constant::Setting::IsFirstGameKey, false},
+        {Constant::Setting::FirstStartTime, true},   {Constant::Setting::IsHomeGuideDone, true},
+        {Constant::Setting::GuideCurStepSaveKey, 5},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "game/gaming/board/GamingTileManager.h"
+#include "game/gaming/guide/GuideComponent.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/shell/GameEntry.h"
@@ -102,7 +103,7 @@ void GamingTileItem::Tap() {
     if (!AcceptsTap()) return;
     SoundExtension::PlaySoundById(SoundID::ButtonClick);
     _tileManager->CollectTile(*this);
-    // TODO(GuideComponent): GameEntry::Guide->CheckLevelGuideNextStep(*this);
+    GameEntry::Guide->CheckLevelGuideNextStep(*this);
 }
 
 void GamingTileItem::OnPointerClick(const PointerEvent&) {

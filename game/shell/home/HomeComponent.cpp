@@ -4,6 +4,7 @@
 #include "engine/scene/Scripts.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/data/constants/SettingKeys.h"
+#include "game/gaming/guide/GuideComponent.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
@@ -94,8 +95,7 @@ void HomeComponent::PrepareSteps(bool isGameBackHome) {
 }
 
 bool HomeComponent::TakeGuidePropReward() {
-    // TODO(GuideComponent): return GameEntry::Guide->TryTakeFirstPropReward(_guidePropRewardTypes, ...Nums);
-    return false;
+    return GameEntry::Guide->TryTakeFirstPropReward(_guidePropRewardTypes, _guidePropRewardNums);
 }
 
 void HomeComponent::OpenNextHomeView() {

@@ -4,6 +4,7 @@
 #include "engine/net/Network.h"
 #include "engine/scene/Scripts.h"
 #include "game/gaming/boosters/PropItemComponent.h"
+#include "game/gaming/guide/GuideComponent.h"
 #include "game/gaming/level/LevelComponent.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/girls/album/AlbumComponent.h"
@@ -58,7 +59,7 @@ void InitComponents() {
 
     // TODO(PrizeComponent): GameEntry::Prize->Init();
 
-    // TODO(GuideComponent): GameEntry::Guide->Init();
+    GameEntry::Guide->Init();
 
     GameEntry::DailyPack->Init();
 

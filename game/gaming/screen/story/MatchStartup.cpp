@@ -1,6 +1,7 @@
 #include "game/gaming/screen/story/MatchStartup.h"
 
 #include "game/gaming/board/GamingTileManager.h"
+#include "game/gaming/guide/GuideComponent.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/gaming/screen/SetVoiceView.h"
 #include "game/gaming/screen/hud/StageProgress.h"
@@ -40,7 +41,7 @@ void MatchStartup::ContinueGameAfterOpeningVideo() {
 void MatchStartup::ShowPopup() {
     const Callback<> closed(_steps.get(), [this] { OnStartupPopupComplete(); });
     if (SetVoiceView::IsDue() && UIExtension::OpenUIForm(UIFormId::SetVoiceView, closed)) return;
-    // TODO(GuideComponent): _steps->isPropGuideShown = GameEntry::Guide->TryShowPropGuide(closed);
+    _steps->isPropGuideShown = GameEntry::Guide->TryShowPropGuide(closed);
     if (!_steps->isPropGuideShown) closed();
 }
 
@@ -58,7 +59,7 @@ void MatchStartup::OnStartupPopupComplete() {
 void MatchStartup::TryShowStartupGuide() {
     if (!_steps->isDealComplete || !_steps->isPopupComplete) return;
     GameEntry::Gaming->GameResume();
-    // TODO(GuideComponent): if (!_steps->isPropGuideShown) GameEntry::Guide->CheckNeedGuide();
+    if (!_steps->isPropGuideShown) GameEntry::Guide->CheckNeedGuide();
 }
 
 }  // namespace keepsake

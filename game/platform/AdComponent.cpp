@@ -4,6 +4,7 @@
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/data/Constant.h"
 #include "game/data/constants/AnalyticsNames.h"
+#include "game/offers/ladder/AdBenefitComponent.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
@@ -88,7 +89,7 @@ void AdComponent::AddAdVideoDailyCount(AdVideoScene scene) {
 void AdComponent::CompleteRewardVideo() {
     CountUp(Keys::RewardVideoTotalCountKey);
     GameEntry::Analytics->OnShuShuUserAddDic(Constant::AnalyticsID::TOTAL_REWARDAD_COUNT, 1);
-    // TODO(AdBenefitComponent): if (GameEntry::AdBenefit) GameEntry::AdBenefit->AddWeeklyVideoProgress();
+    if (GameEntry::AdBenefit) GameEntry::AdBenefit->AddWeeklyVideoProgress();
 }
 
 }  // namespace keepsake

@@ -20,10 +20,13 @@
 #include "game/girls/level/ExpComponent.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
+#include "game/offers/cards/MonthlyCardComponent.h"
 #include "game/offers/chain/LinkPackComponent.h"
 #include "game/offers/daily/DailyPackComponent.h"
 #include "game/offers/fail/FailLimitPackComponent.h"
+#include "game/offers/ladder/AdBenefitComponent.h"
 #include "game/offers/pushed/LimitPackComponent.h"
+#include "game/offers/signin/SigninComponent.h"
 #include "game/offers/starter/CommercialPackComponent.h"
 #include "game/platform/AdComponent.h"
 #include "game/platform/DurezAnalytics.h"
@@ -106,7 +109,7 @@ void GameEntry::FillGameSlots() {
 
     Fill(Ad);
 
-    // TODO(AdBenefitComponent): Fill(AdBenefit);
+    Fill(AdBenefit);
 
     Fill(Level);
 
@@ -122,7 +125,7 @@ void GameEntry::FillGameSlots() {
 
     Fill(Home);
 
-    // TODO(SigninComponent): Fill(Signin);
+    Fill(Signin);
 
     Fill(Gift);
 
@@ -150,7 +153,7 @@ void GameEntry::FillGameSlots() {
 
     Fill(IAP);
 
-    // TODO(MonthlyCardComponent): Fill(MonthlyCard);
+    Fill(MonthlyCard);
 }
 
 // Attribution events that the phone side has not accepted yet are offered again.

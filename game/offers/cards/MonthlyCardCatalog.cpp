@@ -4,7 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
-#include "game/data/rows/StoreRows.h"
+#include "game/data/rows/OfferRows.h"
 
 namespace keepsake {
 

@@ -6,7 +6,7 @@
 #include "game/data/events/OfferEvents.h"
 #include "game/data/events/ShellEvents.h"
 #include "game/data/events/StoreEvents.h"
-#include "game/data/rows/StoreRows.h"
+#include "game/data/rows/OfferRows.h"
 #include "game/offers/cards/MonthlyCardLedger.h"
 #include "game/offers/common/OfferOrders.h"
 #include "game/shell/GameEntry.h"

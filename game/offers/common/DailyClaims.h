@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
+
+#include "runtime/tables/Table.h"
 
 // What the rewards that come once a day have in common.
 namespace keepsake {
@@ -10,5 +14,13 @@ bool RequireNetworkTime();
 
 /// A counter in the settings. A negative one is logged and removed, and so reads as 0.
 int ReadStoredCount(std::string_view key);
+
+/// All rows, rising by one column; equal ones keep the file's order.
+template <class Row, class Column>
+std::vector<const Row*> SortedRows(const Table<Row>& table, Column column) {
+    std::vector<const Row*> sorted = table.FindAll([](const Row&) { return true; });
+    std::ranges::stable_sort(sorted, {}, column);
+    return sorted;
+}
 
 }  // namespace keepsake

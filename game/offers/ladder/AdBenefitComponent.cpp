@@ -79,9 +79,9 @@ KEEPSAKE_SCRIPT(AdBenefitComponent);
 
 void AdBenefitComponent::Init() {
     const DataTableComponent& tables = *GameEntry::DataTable;
-    _dailyConfigs = tables.GetTable<CorvaneAdDailyRewardInfo>().SortedBy(&CorvaneAdDailyRewardInfo::Id);
+    _dailyConfigs = SortedRows(tables.GetTable<CorvaneAdDailyRewardInfo>(), &CorvaneAdDailyRewardInfo::Id);
     _weeklyConfigs =
-        tables.GetTable<CorvaneAdWeeklyRewardInfo>().SortedBy(&CorvaneAdWeeklyRewardInfo::RequiredVideoCount);
+        SortedRows(tables.GetTable<CorvaneAdWeeklyRewardInfo>(), &CorvaneAdWeeklyRewardInfo::RequiredVideoCount);
     RefreshDailyState();
     EnsureWeeklyCycleStarted();
     GameEntry::Time->onHeartBeat.Add(this, &AdBenefitComponent::OnHeartBeat);

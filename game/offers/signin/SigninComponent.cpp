@@ -52,8 +52,9 @@ KEEPSAKE_SCRIPT(SigninComponent);
 
 void SigninComponent::Init() {
     _signinCount = ReadStoredCount(Keys::SigninCountKey);
-    _signConfig = GameEntry::DataTable->GetTable<CorvaneSignInfo>().SortedBy(&CorvaneSignInfo::Id);
-    _totalSignConfig = GameEntry::DataTable->GetTable<CorvaneSignTotalInfo>().SortedBy(&CorvaneSignTotalInfo::TotalDays);
+    _signConfig = SortedRows(GameEntry::DataTable->GetTable<CorvaneSignInfo>(), &CorvaneSignInfo::Id);
+    _totalSignConfig =
+        SortedRows(GameEntry::DataTable->GetTable<CorvaneSignTotalInfo>(), &CorvaneSignTotalInfo::TotalDays);
 }
 
 int SigninComponent::Position() const {

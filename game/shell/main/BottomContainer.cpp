@@ -4,6 +4,7 @@
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Scripts.h"
 #include "game/data/rows/ShellRows.h"
+#include "game/offers/cards/MonthlyCardComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/main/HomeTabButton.h"
@@ -66,7 +67,7 @@ void BottomContainer::CloseTab(HomeTabType tab) {
 }
 
 void BottomContainer::OnRedDotChanged() {
-    const bool hasCardReward = false;  // TODO(MonthlyCardComponent): GameEntry::MonthlyCard->HasRedDot();
+    const bool hasCardReward = GameEntry::MonthlyCard->HasRedDot();
 
     const bool hasFreeDraw = false;  // TODO(PrizeComponent): GameEntry::Prize->CheckBronzeFreeDraw();
 

@@ -12,10 +12,13 @@
 #include "game/girls/level/ExpComponent.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
+#include "game/offers/cards/MonthlyCardComponent.h"
 #include "game/offers/chain/LinkPackComponent.h"
 #include "game/offers/daily/DailyPackComponent.h"
 #include "game/offers/fail/FailLimitPackComponent.h"
+#include "game/offers/ladder/AdBenefitComponent.h"
 #include "game/offers/pushed/LimitPackComponent.h"
+#include "game/offers/signin/SigninComponent.h"
 #include "game/offers/starter/CommercialPackComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
@@ -47,11 +50,11 @@ void InitComponents() {
 
     GameEntry::PropItem->Init();
 
-    // TODO(MonthlyCardComponent): GameEntry::MonthlyCard->Init();
+    GameEntry::MonthlyCard->Init();
 
     GameEntry::Album->Init();
 
-    // TODO(SigninComponent): GameEntry::Signin->Init();
+    GameEntry::Signin->Init();
 
     GameEntry::Gift->Init();
 
@@ -79,7 +82,7 @@ void InitComponents() {
 
     GameEntry::Time->Init();
 
-    // TODO(AdBenefitComponent): GameEntry::AdBenefit->Init();
+    GameEntry::AdBenefit->Init();
 }
 
 }  // namespace

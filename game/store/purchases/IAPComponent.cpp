@@ -90,10 +90,20 @@ void IAPComponent::PaymentReturnData(const CorvanePayData& data) {
         else
             OnPayFail(data, "already_owned");
     } else if (data.mStatus == CallBackStatus::CALL_SUCCESS && HasPaidOrderId(data)) {
-        OnPaySuccess(data);
+        if (TryGetCurrentIAPType(data.mPayId) == IAPType::MonthlyCard && !GameEntry::Time->IsNetTime())
+            HoldUntilNetworkTime(data);
+        else
+            OnPaySuccess(data);
     } else {
         OnPayFail(data, data.mOrderId);
     }
+}
+
+// A card's days can only be dated by network time. Its order stays on disk meanwhile, in case the run ends first.
+void IAPComponent::HoldUntilNetworkTime(const CorvanePayData& data) {
+    CloseIAPLoadingView();
+    RecheckReturnData(data);
+    GameEntry::Time->GetNetworkTime();
 }
 
 void IAPComponent::OnPaySuccess(const CorvanePayData& data) {

@@ -58,6 +58,7 @@ private:
     using SharedPayData = std::shared_ptr<const CorvanePayData>;
 
     void RefuseUnrecordedOrder(int shopID, CorvanePayType payType);
+    void HoldUntilNetworkTime(const CorvanePayData& data);
     void OnPaySuccess(const CorvanePayData& data);
     void OnPayFail(const CorvanePayData& data, const std::string& failStr);
     void ReportSuccess(const CorvanePayData& data, const PendingOrder& order) const;

@@ -7,6 +7,7 @@
 #include "game/data/events/OfferEvents.h"
 #include "game/data/events/ShellEvents.h"
 #include "game/data/events/StoreEvents.h"
+#include "game/offers/cards/MonthlyCardComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/topbar/TopContainer.h"
@@ -90,7 +91,7 @@ void ShopView::DrawPrizes() {
 
 void ShopView::DrawRedDots() {
     // TODO(PrizeComponent): _imgPrizeRedTips->SetActive(GameEntry::Prize->CheckBronzeFreeDraw());
-    // TODO(MonthlyCardComponent): _imgVipRedTips->SetActive(GameEntry::MonthlyCard->HasRedDot());
+    _imgVipRedTips->SetActive(GameEntry::MonthlyCard->HasRedDot());
 }
 
 void ShopView::OnPrizesChanged() {

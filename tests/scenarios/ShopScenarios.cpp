@@ -151,8 +151,7 @@ TEST_F(Shopping, FreeGoldRisesToItsCapAndStartsOverTheNextDay) {
     EXPECT_LT(game.TextOf("_disbButton/Text"), countdown);
 
     game.Restart(Driver::Ending::Quit, StoreGame::Day);
-    OpenShopTab();
-    game.ScrollTo(UIFormId::ShopView, "FreeGold");
+    ShowShortage({CurrencyType::Gold, 5000});
     EXPECT_EQ(game.TextOf("FreeGold/_txtGold"), "+10");
 }
 

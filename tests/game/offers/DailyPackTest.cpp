@@ -1,3 +1,6 @@
+#include "engine/scene/Layouts.h"
+#include "engine/ui/Button.h"
+#include "game/offers/daily/DailyPackBtn.h"
 #include "tests/game/offers/PacksGame.h"
 
 namespace keepsake {
@@ -37,6 +40,20 @@ TEST(Packs, AreNotSoldWhenTheirRewardArraysDiffer) {
 
     EXPECT_FALSE(game.TakeAskedToPay());
     EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("42"), HasSubstr("81"), HasSubstr("86")));
+}
+
+TEST(DailyPacks, HaveARedDotEachDayUntilTheirButtonIsTapped) {
+    PacksGame game;
+    Node& button = Layouts::Instantiate("DailyPackBtn", game.Root());
+    button.GetOrAdd<Button>();
+    for (int day = 0; day < 2; ++day) {
+        button.Get<DailyPackBtn>().InitBtn();
+        EXPECT_TRUE(button.FindChild("RedDot")->ActiveSelf());
+        button.Get<Button>().Click();
+        button.Get<DailyPackBtn>().InitBtn();
+        EXPECT_FALSE(button.FindChild("RedDot")->ActiveSelf());
+        GameEntry::Time->AddGmMockDays(1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/scene/Layouts.h"
 #include "game/data/rows/AllRows.h"
 #include "game/girls/level/ExpComponent.h"
+#include "game/offers/fail/FailLimitPackBtn.h"
 #include "tests/game/offers/PacksGame.h"
 
 namespace keepsake {
@@ -88,6 +90,20 @@ TEST(FailPack, SurvivesAbsurdPushes) {
     Lose(game);
     EXPECT_TRUE(game.IsOpen(UIFormId::FailLimitPackView));
     EXPECT_EQ(Pack().GetEndTime().Year(), 2038);
+}
+
+TEST(FailPack, HasAButtonOnlyWhileItIsOnSale) {
+    PacksGame game;
+    Node& button = Layouts::Instantiate("FailLimitPackBtn", game.Root());
+    button.Get<FailLimitPackBtn>().InitBtn();
+    EXPECT_FALSE(button.ActiveSelf());
+
+    Pack().SetStartAndEndTime(game.Now().AddHours(-2).AddSeconds(5));
+    button.Get<FailLimitPackBtn>().InitBtn();
+    game.Wait(2.5);
+    EXPECT_TRUE(game.Shows("00:03") || game.Shows("00:02"));
+    game.Wait(4);
+    EXPECT_FALSE(button.ActiveSelf());
 }
 
 }  // namespace

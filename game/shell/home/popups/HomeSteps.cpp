@@ -5,6 +5,8 @@
 #include <map>
 
 #include "game/girls/roster/GirlsComponent.h"
+#include "game/offers/pushed/LimitPackComponent.h"
+#include "game/offers/starter/CommercialPackComponent.h"
 #include "game/shell/CommonTools.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
@@ -37,7 +39,7 @@ bool IsDue(HomeStep step) {
             return CheckFeedBackDialog();
             // TODO(ReserveGoldCompent): case HomeStep::ReserveGoldView: return ReserveGold->isDialogReserveGoldView;
 
-            // TODO(LimitPackComponent): case HomeStep::LimitPackView: return LimitPack->CheckOpenLimitPackView();
+        case HomeStep::LimitPackView: return GameEntry::LimitPack->CheckOpenLimitPackView();
 
         case HomeStep::GainCouponView:
             return GameEntry::Coupon->CheckOpenGainCouponView();
@@ -45,7 +47,9 @@ bool IsDue(HomeStep step) {
 
             // TODO(AdBenefitComponent): case HomeStep::AdBenefitView: ShouldOpenOnHome() and its form is not open.
 
-            // TODO(CommercialPackComponent): ThreeDayPackView, FiveDayPackView: ShouldOpen...PackOnHome().
+        case HomeStep::ThreeDayPackView: return GameEntry::CommercialPack->ShouldOpenThreeDayPackOnHome();
+        case HomeStep::FiveDayPackView:
+            return GameEntry::CommercialPack->ShouldOpenFiveDayPackOnHome();
 
             // TODO(MonthlyCardComponent): case HomeStep::MonthlyCardView: return MonthlyCard->ShouldOpenOnHome();
 

@@ -4,6 +4,7 @@
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/main/MainView.h"
+#include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
 #include "game/store/cells/ShopItem.h"
 #include "game/store/shop/ShopView.h"
@@ -153,6 +154,19 @@ TEST_F(Shopping, FreeGoldRisesToItsCapAndStartsOverTheNextDay) {
     game.Restart(Driver::Ending::Quit, StoreGame::Day);
     ShowShortage({CurrencyType::Gold, 5000});
     EXPECT_EQ(game.TextOf("FreeGold/_txtGold"), "+10");
+}
+
+TEST_F(Shopping, ATicketStandsInForTheVideoOfFreeGoldAndCountsAsAClaim) {
+    GameEntry::Reward->AddNoAdsTicketCount(1);
+    ShowShortage({CurrencyType::Gold, 5000});
+    game.Press("OnGetClick");
+    game.Wait(1);
+    game.Press("OnUseTicketClick");
+    game.ConfirmReward();
+
+    EXPECT_EQ(game.Gold(), 10);
+    EXPECT_EQ(GameEntry::Reward->NoAdsTicketCount(), 0);
+    EXPECT_EQ(game.TextOf("FreeGold/_txtGold"), "+11");
 }
 
 TEST_F(Shopping, ThePlainFreeCellPaysAFixedAmountAndACellWithNoProductIgnoresTaps) {

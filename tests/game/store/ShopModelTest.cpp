@@ -1,8 +1,5 @@
 #include "game/data/rows/StoreRows.h"
-#include "game/platform/AdComponent.h"
-#include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
-#include "game/store/freegold/FreeGold.h"
 #include "game/store/shortage/ShortageOffers.h"
 #include "runtime/tables/DataTableComponent.h"
 #include "tests/game/store/StoreGame.h"
@@ -63,20 +60,6 @@ TEST(DailyDiscounts, KeepTheirPickAndCountOverARestartAndComeBackTheNextDay) {
 
     game.Restart(Driver::Ending::Quit, StoreGame::Day);
     EXPECT_EQ(buy(), BoosterPurchase::Bought);
-}
-
-TEST(FreeGold, TakesATicketInPlaceOfAVideoAndCountsItTowardsTheCap) {
-    const StoreGame game;
-    Object cell;
-    int claims = 0;
-    const VideoOffer offer = FreeGoldOffer({}, {&cell, [&] { ++claims; }});
-
-    GameEntry::Reward->AddNoAdsTicketCount(1);
-    offer.SpendTicket();
-    offer.SpendTicket();
-
-    EXPECT_EQ(claims, 1);
-    EXPECT_EQ(GameEntry::Ad->GetVideoCountDaily(AdVideoScene::ShopFreeGold), 1);
 }
 
 TEST(ShortageOffers, AreTheFirstProductThatHoldsTheWholeNeed) {

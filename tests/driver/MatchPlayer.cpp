@@ -1,6 +1,7 @@
 #include "tests/driver/MatchPlayer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/gaming/match/GamingComponent.h"
 #include "game/shell/GameEntry.h"
@@ -25,18 +26,24 @@ bool IsInMotion(const TileInfo& tile) {
 
 std::vector<TileInfo> MatchPlayer::TappableTiles() {
     std::vector<TileInfo> tiles = TileInfo::Board();
-    std::erase_if(tiles, [](const TileInfo& tile) { return !tile.tappable; });
+    std::erase_if(tiles, [](const TileInfo& tile) { return !tile.IsTappable(); });
     return tiles;
 }
 
 std::optional<TileInfo> MatchPlayer::BestMove() {
-    const std::vector<TileInfo> open = TappableTiles(), bar = TileInfo::Bar();
-    if (open.empty()) return std::nullopt;
+    std::vector<TileInfo> open = TileInfo::Board();
+    std::erase_if(open, [](const TileInfo& tile) { return !tile.open; });
+    const std::vector<TileInfo> bar = TileInfo::Bar();
+    std::map<int, int> inReach;
+    for (const TileInfo& tile : open) ++inReach[tile.kind];
+
     // A triple that can be finished comes first, then one that is begun, then digging from the top.
-    return std::ranges::max(open, {}, [&](const TileInfo& tile) {
-        const int held = CountKind(bar, tile.kind) % 3, inReach = held + CountKind(open, tile.kind);
-        return std::tuple(std::min(inReach, 3), held, tile.layer);
+    std::ranges::stable_sort(open, std::greater(), [&](const TileInfo& tile) {
+        const int held = CountKind(bar, tile.kind) % 3;
+        return std::tuple(std::min(held + inReach[tile.kind], 3), held, tile.layer);
     });
+    const auto best = std::ranges::find_if(open, &TileInfo::IsTappable);
+    return best == open.end() ? std::nullopt : std::optional(*best);
 }
 
 int MatchPlayer::ClearedTriples() {

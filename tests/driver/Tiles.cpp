@@ -20,17 +20,18 @@ const GamingTileManager* BoardInPlay() {
 
 std::vector<TileInfo> Describe(const TileList& tiles) {
     std::vector<TileInfo> found;
-    for (const auto& tile : tiles) {
-        const Vec2 center = tile->GetNode().WorldPosition();
-        const bool tappable = tile->AcceptsTap() && PointerDispatcher::Current().Enabled() &&
-                              PointerDispatcher::TapReceiver(PointerDispatcher::NodeAt(center)) == &tile->GetNode();
-        found.push_back(
-            {tile->NumId(), tile->TileId(), tile->State(), tile->LayerIndex(), tappable, Screen::ToPixel(center)});
-    }
+    for (const auto& tile : tiles)
+        found.push_back({tile->NumId(), tile->TileId(), tile->State(), tile->LayerIndex(), tile->AcceptsTap(),
+                         Screen::ToPixel(tile->GetNode().WorldPosition()), tile->GetNode()});
     return found;
 }
 
 }  // namespace
+
+bool TileInfo::IsTappable() const {
+    return open && PointerDispatcher::Current().Enabled() &&
+           node == PointerDispatcher::TapReceiver(PointerDispatcher::NodeAt(node->WorldPosition()));
+}
 
 std::vector<TileInfo> TileInfo::Board() {
     const GamingTileManager* board = BoardInPlay();
@@ -50,7 +51,7 @@ KEEPSAKE_COMMAND(tiles) {
                                    {"kind", tile.kind},
                                    {"state", static_cast<int>(tile.state)},
                                    {"layer", tile.layer},
-                                   {"tappable", tile.tappable},
+                                   {"tappable", tile.IsTappable()},
                                    {"x", tile.center.x},
                                    {"y", tile.center.y}});
     answer["bar"] = Json::array();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/scene/Node.h"
 #include "game/data/enums/MatchEnums.h"
 
 namespace keepsake {
@@ -13,10 +13,14 @@ struct TileInfo {
     int kind = 0;
     GamingTileState state{};
     int layer = 0;
-    /// A tap at the centre would reach it, and it would take it.
-    bool tappable = false;
+    /// Uncovered and on the table, in a match that takes taps.
+    bool open = false;
     /// In window pixels, from the top left.
     Vec2 center{0};
+    Ref<Node> node;
+
+    /// Open, and a tap at its centre would reach it now. This takes a hit test.
+    bool IsTappable() const;
 
     /// Every tile of the board in play, cleared ones too; none outside a match.
     static std::vector<TileInfo> Board();

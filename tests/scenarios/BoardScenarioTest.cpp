@@ -66,6 +66,44 @@ TEST_F(BoardScenario, TheBarKeepsKindsTogetherAndClearsThrees) {
     }
 }
 
+TEST_F(BoardScenario, AFullBarTakesNoMoreAndOffersOneRevive) {
+    game.Settings().SetInt("AgainGameGoldLevelCount_0_3", -5);
+    Enter();
+    Send("AABBCCDD");
+    EXPECT_EQ(Bar(), "AABBCCD");
+    game.Wait(1);
+    EXPECT_EQ(std::ranges::count(game.Forms(), static_cast<int>(UIFormId::GameReviveView)), 1);
+    EXPECT_EQ(Match().GetResurrectionGoldCount(), 20);
+}
+
+TEST_F(BoardScenario, AReviveTestsTheScoreThatArrivedMeanwhile) {
+    SetThresholds(3, {1, 9000, 9001});
+    Enter();
+    Collect("AAA");
+    Match().GameOutSapce();
+    game.Wait(2);
+    ASSERT_EQ(Match().TempCompleteLevelCount(), 0);
+    Match().ReviveGame();
+    EXPECT_EQ(Match().TempCompleteLevelCount(), 1);
+}
+
+TEST_F(BoardScenario, AClearedBoardSavesTheStagesItReachedOrFails) {
+    SetThresholds(1, {100, 9000, 9001});
+    Enter(1);
+    player.PlayToTheEnd();
+    game.Until(UIFormId::GameVictoryView);
+    EXPECT_EQ(SavedStages(1), 1);
+
+    game.Wait(1);
+    if (!game.CanPress("OnRestartClick")) game.Back();  // An offer may have opened over the result.
+    game.Press("OnRestartClick");
+    player.AwaitBoard();
+    EXPECT_EQ(Match().CurGiftValue(), 0);
+    player.PlayToTheEnd();
+    game.Until(UIFormId::GameFailView);
+    EXPECT_EQ(SavedStages(1), 1);
+}
+
 TEST_F(BoardScenario, FinishingBetweenStagesWithTilesLeftSettlesNothing) {
     SetThresholds(3, {1, 9000, 9001});
     Enter();

@@ -48,7 +48,7 @@ TEST_F(BoosterScenario, ShuffleMovesKindsButKeepsTheShapeAndWhatIsCovered) {
     const auto survey = [] {
         std::map<std::tuple<int, float, float, bool>, int> kindsByPlace;
         for (const TileInfo& tile : TileInfo::Board())
-            kindsByPlace[{tile.layer, tile.center.x, tile.center.y, tile.tappable}] = tile.kind;
+            kindsByPlace[{tile.layer, tile.center.x, tile.center.y, tile.IsTappable()}] = tile.kind;
         return kindsByPlace;
     };
     const auto before = survey();
@@ -57,6 +57,19 @@ TEST_F(BoosterScenario, ShuffleMovesKindsButKeepsTheShapeAndWhatIsCovered) {
     EXPECT_TRUE(std::ranges::equal(std::views::keys(before), std::views::keys(after)));
     EXPECT_NE(before, after);
     EXPECT_EQ(Owned(Type::Shuffle), BoostersOwned - 1);
+}
+
+TEST_F(BoosterScenario, MagicClearsTwoThreesWhereverTheyAre) {
+    Board().SetGameConfig({.Block = 9, .GiftNum = 3, .Layout = {{{0, 6}, 2, 3}, {{0, 3}, 1, 3}}});
+    Collect("AAB");
+    Use("Draw");
+    Collect("CC");
+    Use("Magic");
+    EXPECT_EQ(MatchPlayer::ClearedTriples(), 2);
+    EXPECT_EQ(Match().ComboCount(), 2);
+    Use("Magic");
+    EXPECT_TRUE(Board().CheckLevelAllCombined());
+    EXPECT_EQ(Bar(), "");
 }
 
 TEST_F(BoosterScenario, MagicDoesNotStrandAThreeThatIsStillLanding) {
@@ -81,6 +94,20 @@ TEST_F(BoosterScenario, StarHoldsTheHighestComboForTenSecondsAndOnlyInThisAttemp
     EXPECT_EQ(Owned(Type::Star), BoostersOwned - 2);
     Match().RestartGame();
     EXPECT_TRUE(Match().CanUseItem(Type::Star));
+}
+
+TEST_F(BoosterScenario, AButtonWaitsHalfASecondAndOffersMoreWhenEmpty) {
+    game.Tap("Boosters/Shuffle");
+    Use("Shuffle");
+    EXPECT_EQ(Owned(Type::Shuffle), BoostersOwned - 1);
+
+    Use("Shuffle");
+    Use("Shuffle");
+    EXPECT_TRUE(game.Find("Shuffle/_objAdd"));
+    Use("Shuffle");
+    EXPECT_TRUE(game.IsOpen(UIFormId::GameBuyPropItemView));
+    game.Restart();
+    EXPECT_EQ(Owned(Type::Shuffle), 0);
 }
 
 TEST_F(BoosterScenario, AnIntroducedBoosterIsFreeUntilTheAttemptEnds) {

@@ -71,4 +71,13 @@ void TestGame::Restart(Ending ending, double secondsAway) {
     AwaitStart();
 }
 
+std::vector<std::string> TestGame::TakeReports(std::string_view event) {
+    std::vector<std::string> reports;
+    for (const JavaCall& call : TakeCalls()) {
+        if (call.method == "onTrack" && std::get<std::string>(call.args.at(0)) == event)
+            reports.push_back(std::get<std::string>(call.args.at(1)));
+    }
+    return reports;
+}
+
 }  // namespace keepsake

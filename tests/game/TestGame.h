@@ -52,6 +52,9 @@ public:
     void Restart(Ending ending = Ending::Quit, double secondsAway = 0);
     /// The same without the wait.
     void Relaunch(Ending ending = Ending::Quit, double secondsAway = 0);
+
+    /// The properties of each analytics event of that name since the calls were last taken, as JSON.
+    std::vector<std::string> TakeReports(std::string_view event);
 };
 
 }  // namespace keepsake

@@ -44,16 +44,6 @@ public:
         GameEntry::Coupon->GetCouponPush("task", Format(R"({{"sale":"{0}","limit_time":"{1}"}})", sale, hours));
     }
 
-    /// The properties of each analytics event of that name since the calls were last taken, as JSON.
-    std::vector<std::string> TakeReports(std::string_view event) {
-        std::vector<std::string> reports;
-        for (const JavaCall& call : TakeCalls()) {
-            if (call.method == "onTrack" && std::get<std::string>(call.args.at(0)) == event)
-                reports.push_back(std::get<std::string>(call.args.at(1)));
-        }
-        return reports;
-    }
-
     /// Brings a cell of the open form's shelves to the middle of the view.
     void ScrollTo(FormId form, std::string_view cell) {
         for (ScrollView* view : Form(form).GetNode().FindAllInChildren<ScrollView>()) {

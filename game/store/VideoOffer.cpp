@@ -40,7 +40,9 @@ void VideoOffer::PlayVideo() const {
 }
 
 void VideoOffer::SpendTicket() const {
-    if (onTicketSpent && GameEntry::Reward->UseNoAdsTicketForScene(ticketScene, TicketCost)) onTicketSpent();
+    bool stands = true;
+    stillStands(stands);
+    if (stands && onTicketSpent && GameEntry::Reward->UseNoAdsTicketForScene(ticketScene, TicketCost)) onTicketSpent();
 }
 
 }  // namespace keepsake

@@ -18,6 +18,8 @@ struct VideoOffer {
     int ticketScene = 0;
     Callback<const CorvaneAdData&> onWatched;
     Callback<> onTicketSpent;
+    /// For a reward that may lapse while the player chooses: answering false saves the ticket.
+    Callback<bool&> stillStands = {};
 
     /// A player who has a ticket is asked which to use; any other gets the video.
     void Present() const;

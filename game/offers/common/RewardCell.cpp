@@ -14,6 +14,7 @@ KEEPSAKE_SCRIPT(RewardCell);
 void RewardCell::Bind(Binder& layout) {
     layout.Field("_icon", _icon);
     layout.Field("_txtCount", _txtCount);
+    layout.Value("prefix", _prefix);
     layout.Value("giftDrop", _giftDrop);
     layout.Finally([this] { _iconY = _icon->GetNode().Position().y; });
 }
@@ -24,7 +25,7 @@ void RewardCell::Show(OfferReward reward) {
         _icon->SetSpriteName(Format("LimitPack/{0}_cover", reward.count));
     else
         CommonTools::SetRewardIcon(_icon, reward.type, reward.count);
-    _txtCount->SetText(reward.CountIsId() ? "" : Format("+{0}", reward.count));
+    _txtCount->SetText(reward.CountIsId() ? "" : _prefix + ToString(reward.count));
 
     Node& icon = _icon->GetNode();
     icon.SetPosition({icon.Position().x, reward.CountIsId() ? _iconY - _giftDrop : _iconY});

@@ -11,6 +11,7 @@ class Label;
 /// One reward of an offer: its icon over "+{count}". A gift or a girl has no count, and its icon takes the room.
 ///
 /// In a layout: the piece of the same name, or `_icon`, `_txtCount`, and `giftDrop`, how far such an icon moves down.
+/// `prefix` replaces the plus sign.
 class RewardCell : public Behaviour {
 public:
     void Bind(Binder& layout) override;
@@ -21,6 +22,7 @@ public:
 private:
     Ref<Image> _icon;
     Ref<Label> _txtCount;
+    std::string _prefix = "+";
     float _giftDrop = 0;
     float _iconY = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/data/events/ShellEvents.h"
 #include "game/data/events/StoreEvents.h"
 #include "game/offers/cards/MonthlyCardComponent.h"
+#include "game/offers/cards/MonthlyCardContentView.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/topbar/TopContainer.h"
@@ -22,7 +23,7 @@ void ShopView::Bind(Binder& layout) {
     VessikBaseUIForm::Bind(layout);
     layout.Field("_topContainer", _topContainer);
     layout.Field("_storePage", _storePage);
-    // TODO(MonthlyCardShopView): layout.Field("_monthlyCardContainer", _monthlyCardContainer);
+    layout.Field("_monthlyCardContainer", _monthlyCardContainer);
     // TODO(ShopPrizeContainer): layout.Field("_prizeContainer", _prizeContainer);
     layout.Field("_toggles", _toggles);
     layout.Field("_pages", _pages);
@@ -46,7 +47,7 @@ void ShopView::OnOpen(const std::any& userData) {
     _isShown = true;
     _topContainer->OnOpen();
     _storePage->OnOpen();
-    // TODO(MonthlyCardShopView): _monthlyCardContainer->OnOpen();
+    _monthlyCardContainer->OnOpen();
     DrawPrizes();
     DrawRedDots();
     _toggles.at(*EnterIndex)->SetOnWithoutNotify(true);
@@ -65,7 +66,7 @@ void ShopView::OnClose(bool isShutdown, const std::any& userData) {
     _isShown = false;
     _topContainer->OnClose();
     _storePage->OnClose();
-    // TODO(MonthlyCardShopView): _monthlyCardContainer->OnClose();
+    _monthlyCardContainer->OnClose();
     GameEntry::Event->UnsubscribeAll(this);
     *EnterIndex = StoreIndex;
     VessikBaseUIForm::OnClose(isShutdown, userData);
@@ -75,7 +76,7 @@ void ShopView::Localization() {
     VessikBaseUIForm::Localization();
     if (!_isShown) return;
     _storePage->Redraw();
-    // TODO(MonthlyCardShopView): _monthlyCardContainer->RefreshView();
+    _monthlyCardContainer->RefreshView();
     DrawPrizes();
 }
 

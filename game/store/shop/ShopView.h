@@ -7,7 +7,7 @@
 
 namespace keepsake {
 
-class MonthlyCardShopView;
+class MonthlyCardContentView;
 class ShopPrizeContainer;
 class StorePage;
 class TopContainer;
@@ -38,7 +38,7 @@ private:
 
     Ref<TopContainer> _topContainer;
     Ref<StorePage> _storePage;
-    Ref<MonthlyCardShopView> _monthlyCardContainer;
+    Ref<MonthlyCardContentView> _monthlyCardContainer;
     Ref<ShopPrizeContainer> _prizeContainer;
     std::vector<Ref<Toggle>> _toggles;
     std::vector<Ref<Node>> _pages;

@@ -34,9 +34,17 @@ const std::vector<GameSetup::Setting> SecondStepOfTheChain{
 
 const Purchase Purchases[] = {
     {"Bundle", {}, {"open 1058", "wait 1", "drag 360 1100 360 700 2", "wait 2"}, "Product2/Buy", 2, Gold, 700},
+    {"MonthlyCardGold", {}, {"open 1078", "wait 1"}, "Card1/Buy", 77, Gold, 800},
+    {"MonthlyCardDays", {}, {"open 1078", "wait 1"}, "Card1/Buy", 77, "MonthlyCardRemainingSeconds", 30 * 86400},
     {"NovicePack", {}, {"open 1054", "wait 1"}, "Panel/Buy", 1, Gold, 1000},
     {"ChainStep", SecondStepOfTheChain, {"open 1062", "wait 2"}, "OnGetClick", 60, Gold, 600},
 };
+
+/// Long numbers are stored as text.
+int NumberIn(const Json& value) {
+    if (value.is_null()) return 0;
+    return value.is_string() ? std::stoi(value.get<std::string>()) : value.get<int>();
+}
 
 void PrintTo(const Purchase& purchase, std::ostream* stream) {
     *stream << purchase.name;
@@ -62,12 +70,11 @@ protected:
     }
 
     static int RewardIn(DriveProcess& game) {
-        const Json value = game.Do("get " + GetParam().rewardKey).at("value");
-        return value.is_null() ? 0 : value.get<int>();
+        return NumberIn(game.Do("get " + GetParam().rewardKey).at("value"));
     }
 
     static int RewardOnDisk(const TempFolder& home) {
-        return ParseJson(ReadFile(home / SettingComponent::FileName).value()).value(GetParam().rewardKey, 0);
+        return NumberIn(ParseJson(ReadFile(home / SettingComponent::FileName).value())[GetParam().rewardKey]);
     }
 
     /// Returns what the player had before the tap.

@@ -6,6 +6,7 @@
 #include "game/data/constants/SettingKeys.h"
 #include "game/gaming/guide/GuideComponent.h"
 #include "game/gaming/match/GamingComponent.h"
+#include "game/offers/ladder/AdBenefitComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/home/HomeKeys.h"
@@ -115,8 +116,7 @@ bool HomeComponent::OpenStep(HomeStep step) {
     constexpr bool IsHomeStep = true;
     switch (step) {
         case HomeStep::AdBenefitView:
-            // TODO(AdBenefitComponent): return GameEntry::AdBenefit->TryOpenDailyBenefitView(IsHomeStep);
-            return false;
+            return GameEntry::AdBenefit->TryOpenDailyBenefitView(IsHomeStep);
         case HomeStep::SubOrNewBieView: return StarterOffer::ShowSubOrNewBieDialog();
         case HomeStep::GuidePropRewardView:
             // Only for show: the tutorial has granted the boosters already.

@@ -5,6 +5,9 @@
 #include <map>
 
 #include "game/girls/roster/GirlsComponent.h"
+#include "game/offers/cards/MonthlyCardComponent.h"
+#include "game/offers/ladder/AdBenefitComponent.h"
+#include "game/offers/signin/SigninComponent.h"
 #include "game/offers/pushed/LimitPackComponent.h"
 #include "game/offers/starter/CommercialPackComponent.h"
 #include "game/shell/CommonTools.h"
@@ -43,15 +46,15 @@ bool IsDue(HomeStep step) {
 
         case HomeStep::GainCouponView:
             return GameEntry::Coupon->CheckOpenGainCouponView();
-            // TODO(SigninComponent): case HomeStep::SignView: return GameEntry::Signin->CheckCanReceive();
+            case HomeStep::SignView: return GameEntry::Signin->CheckCanReceive();
 
-            // TODO(AdBenefitComponent): case HomeStep::AdBenefitView: ShouldOpenOnHome() and its form is not open.
+            case HomeStep::AdBenefitView: return GameEntry::AdBenefit->ShouldOpenOnHome() && !UIExtension::HasUIForm(UIFormId::AdBenefitView);
 
         case HomeStep::ThreeDayPackView: return GameEntry::CommercialPack->ShouldOpenThreeDayPackOnHome();
         case HomeStep::FiveDayPackView:
             return GameEntry::CommercialPack->ShouldOpenFiveDayPackOnHome();
 
-            // TODO(MonthlyCardComponent): case HomeStep::MonthlyCardView: return MonthlyCard->ShouldOpenOnHome();
+            case HomeStep::MonthlyCardView: return GameEntry::MonthlyCard->ShouldOpenOnHome();
 
         case HomeStep::SubOrNewBieView: return StarterOffer::IsAvailable();
         default: return false;

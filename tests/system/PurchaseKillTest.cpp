@@ -69,9 +69,7 @@ protected:
         game.Do("wait 5");
     }
 
-    static int RewardIn(DriveProcess& game) {
-        return NumberIn(game.Do("get " + GetParam().rewardKey).at("value"));
-    }
+    static int RewardIn(DriveProcess& game) { return NumberIn(game.Do("get " + GetParam().rewardKey).at("value")); }
 
     static int RewardOnDisk(const TempFolder& home) {
         return NumberIn(ParseJson(ReadFile(home / SettingComponent::FileName).value())[GetParam().rewardKey]);

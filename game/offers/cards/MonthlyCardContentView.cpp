@@ -120,7 +120,8 @@ void MonthlyCardContentView::ShowDaysLeft(int days) {
 void MonthlyCardContentView::ShowDailyReward(const MonthlyCardViewData& data) {
     _objDailyRedPoint->SetActive(data.HasRedDot);
     _btnDailyEntry->SetInteractable(data.CanClaimToday);
-    for (const Ref<Label>& label : {_txtMultiplier, _txtDailyMultiplier}) label->SetText(Format("x{0}", data.Multiplier));
+    for (const Ref<Label>& label : {_txtMultiplier, _txtDailyMultiplier})
+        label->SetText(Format("x{0}", data.Multiplier));
     ShowRewardsIn(_dailyCells, data.DailyRewards);
 }
 

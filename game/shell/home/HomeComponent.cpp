@@ -115,8 +115,7 @@ void HomeComponent::OpenNextHomeView() {
 bool HomeComponent::OpenStep(HomeStep step) {
     constexpr bool IsHomeStep = true;
     switch (step) {
-        case HomeStep::AdBenefitView:
-            return GameEntry::AdBenefit->TryOpenDailyBenefitView(IsHomeStep);
+        case HomeStep::AdBenefitView: return GameEntry::AdBenefit->TryOpenDailyBenefitView(IsHomeStep);
         case HomeStep::SubOrNewBieView: return StarterOffer::ShowSubOrNewBieDialog();
         case HomeStep::GuidePropRewardView:
             // Only for show: the tutorial has granted the boosters already.

@@ -7,8 +7,8 @@
 #include "game/girls/roster/GirlsComponent.h"
 #include "game/offers/cards/MonthlyCardComponent.h"
 #include "game/offers/ladder/AdBenefitComponent.h"
-#include "game/offers/signin/SigninComponent.h"
 #include "game/offers/pushed/LimitPackComponent.h"
+#include "game/offers/signin/SigninComponent.h"
 #include "game/offers/starter/CommercialPackComponent.h"
 #include "game/shell/CommonTools.h"
 #include "game/shell/GameEntry.h"
@@ -44,17 +44,16 @@ bool IsDue(HomeStep step) {
 
         case HomeStep::LimitPackView: return GameEntry::LimitPack->CheckOpenLimitPackView();
 
-        case HomeStep::GainCouponView:
-            return GameEntry::Coupon->CheckOpenGainCouponView();
-            case HomeStep::SignView: return GameEntry::Signin->CheckCanReceive();
+        case HomeStep::GainCouponView: return GameEntry::Coupon->CheckOpenGainCouponView();
+        case HomeStep::SignView: return GameEntry::Signin->CheckCanReceive();
 
-            case HomeStep::AdBenefitView: return GameEntry::AdBenefit->ShouldOpenOnHome() && !UIExtension::HasUIForm(UIFormId::AdBenefitView);
+        case HomeStep::AdBenefitView:
+            return GameEntry::AdBenefit->ShouldOpenOnHome() && !UIExtension::HasUIForm(UIFormId::AdBenefitView);
 
         case HomeStep::ThreeDayPackView: return GameEntry::CommercialPack->ShouldOpenThreeDayPackOnHome();
-        case HomeStep::FiveDayPackView:
-            return GameEntry::CommercialPack->ShouldOpenFiveDayPackOnHome();
+        case HomeStep::FiveDayPackView: return GameEntry::CommercialPack->ShouldOpenFiveDayPackOnHome();
 
-            case HomeStep::MonthlyCardView: return GameEntry::MonthlyCard->ShouldOpenOnHome();
+        case HomeStep::MonthlyCardView: return GameEntry::MonthlyCard->ShouldOpenOnHome();
 
         case HomeStep::SubOrNewBieView: return StarterOffer::IsAvailable();
         default: return false;

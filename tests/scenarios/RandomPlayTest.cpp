@@ -96,7 +96,12 @@ protected:
         const std::vector<NodeInfo> buttons = DialogButtons();
         const int roll = Roll(100);
         if (!buttons.empty() && !IsOfTheMatch(TopForm()) && roll < 90) {
-            game.Back();
+            const auto close = std::ranges::find_if(
+                buttons, [](const NodeInfo& one) { return one.action.find("Close") != std::string::npos; });
+            if (close != buttons.end())
+                game.Tap(close->center);
+            else
+                game.Back();
         } else if (!buttons.empty()) {
             game.Tap(buttons[Roll(buttons.size())].center);
         } else if (roll < 12) {

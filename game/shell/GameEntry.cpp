@@ -37,7 +37,9 @@
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/bank/ReserveGoldCompent.h"
 #include "game/store/coupons/CouponComponent.h"
+#include "game/store/prizes/PrizeComponent.h"
 #include "game/store/purchases/IAPComponent.h"
 #include "game/store/shop/ShopComponent.h"
 #include "runtime/core/BaseComponent.h"
@@ -129,13 +131,13 @@ void GameEntry::FillGameSlots() {
 
     Fill(Gift);
 
-    // TODO(ReserveGoldCompent): Fill(ReserveGold);
+    Fill(ReserveGold);
 
     Fill(Exp);
 
     Fill(Girls);
 
-    // TODO(PrizeComponent): Fill(Prize);
+    Fill(Prize);
 
     Fill(Time);
 

@@ -7,11 +7,6 @@
 #include "runtime/settings/SettingComponent.h"
 
 namespace keepsake {
-namespace {
-
-constexpr std::string_view Separator = ">&";
-
-}  // namespace
 
 std::string DayValue::Today() {
     return ToString(GameEntry::Time->CurrentTime(), "yyyy-MM-dd");
@@ -28,11 +23,11 @@ std::optional<int> DayValue::Read(std::string_view key) {
         CorvaneDebug::LogWarning0(Format("The setting {0} is damaged and is ignored: {1}", key, stored));
         return std::nullopt;
     }
-    return stored.substr(0, split) == Today() ? value : std::nullopt;
+    return stored.substr(0, stored.find(Separator.front())) == Today() ? value : std::nullopt;
 }
 
-void DayValue::Write(std::string_view key, int value) {
-    GameEntry::Setting->SetString(key, Format("{0}{1}{2}", Today(), Separator, value));
+void DayValue::Write(std::string_view key, int value, std::string_view separator) {
+    GameEntry::Setting->SetString(key, Format("{0}{1}{2}", Today(), separator, value));
 }
 
 }  // namespace keepsake

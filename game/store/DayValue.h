@@ -10,11 +10,14 @@ namespace keepsake {
 /// its day, as in "2026-03-01>&12".
 class DayValue {
 public:
+    /// Another may be written, as long as it begins with ">" and ends with this.
+    static constexpr std::string_view Separator = ">&";
+
     /// "yyyy-MM-dd".
     static std::string Today();
     /// None when nothing was stored today. A damaged value is logged and counts as absent.
     static std::optional<int> Read(std::string_view key);
-    static void Write(std::string_view key, int value);
+    static void Write(std::string_view key, int value, std::string_view separator = Separator);
 };
 
 }  // namespace keepsake

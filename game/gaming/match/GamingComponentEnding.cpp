@@ -18,6 +18,7 @@
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
+#include "game/store/bank/ReserveGoldCompent.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
 
@@ -43,8 +44,7 @@ int WalletGold() {
 }
 
 int ReserveGold() {
-    // TODO(ReserveGoldCompent): return GameEntry::ReserveGold->GetReserveGoldNum();
-    return 0;
+    return GameEntry::ReserveGold->GetReserveGoldNum();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/gaming/level/LevelComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/store/bank/ReserveGoldCompent.h"
 #include "game/store/bank/ReserveGoldPool.h"
 
 namespace keepsake {
@@ -18,10 +19,6 @@ constexpr float HiddenX = -100;
 constexpr float ShownX = 100;
 constexpr float SlideSeconds = 0.2f;
 constexpr float FlightWaitSeconds = 2.5f;
-
-void AddToBank([[maybe_unused]] int gold) {
-    // TODO(ReserveGoldCompent): SetReserveGoldNum(gold, true); set isDialogReserveGoldView when that has filled it.
-}
 
 }  // namespace
 
@@ -39,7 +36,7 @@ void VictoryPiggyBank::Deposit(int gold) {
     _pig->SetPosition({HiddenX, _pig->Position().y});
     _pig->SetActive(gold > 0);
     if (gold <= 0) return;
-    if (GameEntry::Level->CurLevel() > 0) AddToBank(gold);
+    if (GameEntry::Level->CurLevel() > 0) GameEntry::ReserveGold->DepositWinnings(gold);
     StartRoutine(ShowDeposit(gold));
 }
 

@@ -8,6 +8,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/main/HomeTabButton.h"
+#include "game/store/prizes/PrizeComponent.h"
 
 namespace keepsake {
 
@@ -68,9 +69,7 @@ void BottomContainer::CloseTab(HomeTabType tab) {
 
 void BottomContainer::OnRedDotChanged() {
     const bool hasCardReward = GameEntry::MonthlyCard->HasRedDot();
-
-    const bool hasFreeDraw = false;  // TODO(PrizeComponent): GameEntry::Prize->CheckBronzeFreeDraw();
-
+    const bool hasFreeDraw = GameEntry::Prize->CheckBronzeFreeDraw();
     _objShopRedDot->SetActive(hasCardReward || hasFreeDraw);
     _objVipRedDot->SetActive(hasCardReward);
 }

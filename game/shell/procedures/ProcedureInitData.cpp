@@ -26,7 +26,9 @@
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/procedures/ProcedureMain.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/bank/ReserveGoldCompent.h"
 #include "game/store/coupons/CouponComponent.h"
+#include "game/store/prizes/PrizeComponent.h"
 #include "game/store/purchases/IAPComponent.h"
 #include "game/store/shop/ShopComponent.h"
 
@@ -60,7 +62,7 @@ void InitComponents() {
 
     GameEntry::Home->Init();
 
-    // TODO(PrizeComponent): GameEntry::Prize->Init();
+    GameEntry::Prize->Init();
 
     GameEntry::Guide->Init();
 
@@ -76,7 +78,7 @@ void InitComponents() {
 
     GameEntry::Coupon->Init();
 
-    // TODO(ReserveGoldCompent): GameEntry::ReserveGold->Init();
+    GameEntry::ReserveGold->Init();
 
     GameEntry::IAP->Init();
 

@@ -12,6 +12,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/topbar/TopContainer.h"
+#include "game/store/prizes/PrizeComponent.h"
 #include "game/store/shop/StorePage.h"
 #include "runtime/events/EventComponent.h"
 
@@ -91,7 +92,7 @@ void ShopView::DrawPrizes() {
 }
 
 void ShopView::DrawRedDots() {
-    // TODO(PrizeComponent): _imgPrizeRedTips->SetActive(GameEntry::Prize->CheckBronzeFreeDraw());
+    _imgPrizeRedTips->SetActive(GameEntry::Prize->CheckBronzeFreeDraw());
     _imgVipRedTips->SetActive(GameEntry::MonthlyCard->HasRedDot());
 }
 

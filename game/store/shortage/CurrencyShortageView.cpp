@@ -19,6 +19,7 @@
 #include "game/store/cells/CurrencyLook.h"
 #include "game/store/cells/ShopItem.h"
 #include "game/store/freegold/CurrencyAdItem.h"
+#include "game/store/prizes/PrizeComponent.h"
 #include "game/store/shop/ShopComponent.h"
 #include "game/store/shortage/ShortageOffers.h"
 #include "runtime/events/EventComponent.h"
@@ -127,7 +128,7 @@ void CurrencyShortageView::DrawKeyView(const KeyDeal& deal) {
     Offer(*_shopBundleItem, KeyBundleId);
     _goldAdItem->GetNode().SetActive(false);
 
-    const int videoKeys = 0;  // TODO(PrizeComponent): GameEntry::Prize->BronzeAdDrawCount()
+    const int videoKeys = GameEntry::Prize->GetBronzeADDrawCount();
     const bool offersVideo = deal.key == RewardType::BronzeKey && videoKeys < Constant::Prize::BronzeDrawMaxCount;
     _btnWatchAdGetKey->SetActive(offersVideo);
     _txtWatchAdGetKeyCount->SetText(Format("{0}/{1}", videoKeys, Constant::Prize::BronzeDrawMaxCount));
@@ -166,7 +167,7 @@ void CurrencyShortageView::OnKeyVideoWatched(const CorvaneAdData& video) {
 
 void CurrencyShortageView::GrantVideoKey() {
     constexpr int ReportedScene = 1;
-    // TODO(PrizeComponent): GameEntry::Prize->SetBronzeADDrawCount(-1);
+    GameEntry::Prize->AddBronzeADDrawCount();
     GameEntry::Reward->Get(RewardType::BronzeKey, 1, ReportedScene, 0, -1, "0");
     ShowKeys(RewardType::BronzeKey, 1);
 }

@@ -16,9 +16,9 @@ protected:
     /// Every other night is lived through, and the rest are spent away.
     void ReachMorning(int day) {
         if (day % 2 == 1)
-            game.Until([&] { return GameEntry::Time->CurrentTime() > Midnight(day); }, "midnight");
+            game.Until([&] { return game.Now() > Midnight(day); }, "midnight");
         else if (day > 0)
-            game.RestartAt(Midnight(day).AddMinutes(5).ToUtc());
+            game.RestartAt(Midnight(day).AddMinutes(5));
     }
 
     /// The gold that the button gave; none when it could not be pressed.
@@ -70,7 +70,7 @@ protected:
     }
 
     void Evening(int day) {
-        game.RestartAt(Midnight(day + 1).AddSeconds(-12).ToUtc(), Driver::Ending::Kill);
+        game.RestartAt(Midnight(day + 1).AddSeconds(-12), Driver::Ending::Kill);
         const int daysLeft = std::max(SilverCardDays - day - 1, 0);
         EXPECT_EQ(GameEntry::MonthlyCard->CreateViewData().RemainingDays, daysLeft);
         EXPECT_EQ(ClaimCard(), daysLeft > 0 ? std::optional(50) : std::nullopt);

@@ -38,7 +38,7 @@ TEST(AdBenefit, KeepsTheTicketWhenMidnightComesDuringTheChoice) {
     game.Choose("OnUseTicketClick");
     EXPECT_EQ(game.Tickets(), 1);
     EXPECT_EQ(game.Gold(), 0);
-    EXPECT_THAT(game.TextOf("_txtDailyTime"), StartsWith("23:59:5"));
+    EXPECT_THAT(game.TextOf("Daily/TimerPill/Time"), StartsWith("23:59:5"));
     EXPECT_TRUE(game.Find("Step_1/Card/Claim"));
 }
 
@@ -65,7 +65,7 @@ TEST(AdBenefit, AnEndedWeekWaitsUntilItsMilestonesAreClaimedInOrder) {
     EXPECT_FALSE(Ladders().ClaimWeeklyReward(2));
 
     game.Visit(UIFormId::AdBenefitView);
-    EXPECT_EQ(game.TextOf("_txtWeeklyTime"), "0d 00:00:00");
+    EXPECT_EQ(game.TextOf("Weekly/TimerPill/Time"), "0d 00:00:00");
     EXPECT_EQ(game.TextOf("_txtWeeklyProgress"), "Videos watched: 14");
     for (int milestone = 0; milestone < 2; ++milestone) {
         game.Press("OnRungClick");

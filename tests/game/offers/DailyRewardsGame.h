@@ -5,28 +5,16 @@
 #include "game/offers/ladder/AdBenefitComponent.h"
 #include "game/offers/signin/SigninComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
-#include "game/shell/time/TimeComponent.h"
-#include "runtime/tables/DataTableComponent.h"
-#include "tests/game/store/StoreGame.h"
+#include "tests/game/offers/PacksGame.h"
 
 namespace keepsake {
 
 /// The game, with the words that tests of the cards, the sign-in and the video ladders need.
-class DailyRewardsGame : public StoreGame {
+class DailyRewardsGame : public PacksGame {
 public:
-    using StoreGame::StoreGame;
+    using PacksGame::PacksGame;
 
     static int Tickets() { return GameEntry::Reward->NoAdsTicketCount(); }
-
-    /// Opens the dialog, and lets it settle.
-    void Visit(UIFormId form) {
-        Open(form);
-        Wait(0.4);
-    }
-
-    void RestartAt(DateTime utc, Ending ending = Ending::Quit) {
-        Restart(ending, (utc - Clock::UtcNow()).TotalSeconds());
-    }
 
     /// In the choice between a ticket and a video, once it has opened.
     void Choose(std::string_view action) {

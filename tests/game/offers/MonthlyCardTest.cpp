@@ -103,11 +103,11 @@ TEST(MonthlyCard, AClaimLandsWithItsItemsAndCoolsDownAcrossMidnight) {
     EXPECT_EQ(game.Gold(), 50);
     EXPECT_EQ(Cards().ClaimDaily().ResultType, AlreadyClaimed);
 
-    game.RestartAt({2025, 3, 11, 0, 5});
+    game.RestartAt(DateTime(2025, 3, 11, 0, 5).ToLocal());
     EXPECT_EQ(Cards().ClaimDaily().ResultType, InCooldown);
     EXPECT_NEAR(Cards().CreateViewData().ClaimCdRemainingSeconds, 900, 10);
     EXPECT_TRUE(Cards().HasRedDot());
-    game.RestartAt({2025, 3, 11, 0, 21});
+    game.RestartAt(DateTime(2025, 3, 11, 0, 21).ToLocal());
     EXPECT_TRUE(Cards().ClaimDaily().IsSuccess());
 }
 

@@ -11,8 +11,10 @@ struct DownloadStashData;
 struct AlbumDetailHideUIEventArgs {};
 
 struct AlbumSelectEventArgs {
+    static constexpr int ByGridTap = 0, ByListDrag = 1;
+
     int GirlID = 0;
-    int SelectState = 0;
+    int SelectState = ByGridTap;
 };
 
 /// A picture was liked or unliked.

@@ -23,6 +23,10 @@ struct AlbumData {
     PictureCategory Category = PictureCategory::MainLevel;
 
     bool IsEarned() const { return picId > 0; }
+    void DebugFields(auto& field) const {
+        field("picId", picId), field("isLike", isLike), field("girlId", girlId), field("isUnlockPic", isUnlockPic);
+        field("isHaveVideo", isHaveVideo), field("VideoSuffix", VideoSuffix);
+    }
 };
 
 /// One girl.
@@ -57,6 +61,11 @@ struct AlbumContentData {
     /// Whether the story is finished.
     bool IsGetAll = false;
     PictureCategory Category = PictureCategory::MainLevel;
+};
+
+/// The open argument of `DetailView`.
+struct DetailData {
+    AlbumData albumData;
 };
 
 /// The open argument of `AlbumPreVideoView`.

@@ -5,6 +5,7 @@
 #include "engine/scene/Scripts.h"
 #include "game/data/rows/ShellRows.h"
 #include "game/offers/cards/MonthlyCardComponent.h"
+#include "game/girls/album/chapters/AlbumContentView.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/main/HomeTabButton.h"
@@ -27,9 +28,8 @@ void CloseIfOpen(UIFormId id) {
 }
 
 void CloseFormsAboveTabs() {
-    // TODO(AlbumContentView): if it is open, first clear its static isOpenAlbum.
-    for (const UIFormId id : {UIFormId::AlbumContentView, UIFormId::DetailView, UIFormId::GiftUpgradeView})
-        CloseIfOpen(id);
+    AlbumContentView::Leave();
+    for (const UIFormId id : {UIFormId::DetailView, UIFormId::GiftUpgradeView}) CloseIfOpen(id);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "game/girls/album/pager/DetailItem.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scripts.h"
+#include "game/data/events/PictureEvents.h"
+#include "game/gaming/level/LevelComponent.h"
+#include "game/girls/album/AlbumPicture.h"
+#include "game/shell/GameEntry.h"
+#include "runtime/events/EventComponent.h"
+
+namespace keepsake {
+
+KEEPSAKE_SCRIPT(DetailItem);
+
+void DetailItem::Bind(Binder& layout) {
+    layout.Field("_imgPicture", _imgPicture);
+    layout.Field("_imgMark", _imgMark);
+    layout.Action("OnPageClick", &DetailItem::OnPageClick);
+}
+
+void DetailItem::SetData(int picId) {
+    _imgPicture->Show(picId);
+    _imgMark->SetActive(!GameEntry::Level->GetUnlockNormalPic(picId));
+}
+
+void DetailItem::OnPageClick() {
+    GameEntry::Event->Fire(AlbumDetailHideUIEventArgs{});
+}
+
+}  // namespace keepsake

@@ -28,7 +28,7 @@ void WriteVideo(const AlbumData& slot) {
     PictureComponent& pictures = *GameEntry::Picture;
     if (pictures.HasVideoBytesAssetExisted(slot.picId, slot.VideoSuffix)) {
         pictures.SaveDownLoadVideo(slot.picId, slot.VideoSuffix);
-        ReportSave(slot.picId, Constant::AnalyticsValue::SaveType_Video);
+        ReportSave(slot.picId, Constant::AnalyticsParamValue::SaveType_Video);
         return;
     }
     const std::string group = pictures.DownLoadVideoBytes(slot.picId, PictureCategory::MainLevel, slot.VideoSuffix);
@@ -41,7 +41,7 @@ void AlbumSaving::SavePicture(int picId, Callback<> onUnlocked) {
     const auto save = Callback<>::Unowned([picId, onUnlocked] {
         GameEntry::Level->UnlockNormalPicture(picId);
         onUnlocked();
-        ReportSave(picId, Constant::AnalyticsValue::SaveType_Pic);
+        ReportSave(picId, Constant::AnalyticsParamValue::SaveType_Pic);
         GameEntry::Picture->SaveDownLoadPicture(picId);
     });
     if (GameEntry::Level->GetUnlockNormalPic(picId)) return save();

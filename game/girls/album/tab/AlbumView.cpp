@@ -120,7 +120,8 @@ void AlbumView::LoadEntries() {
 }
 
 void AlbumView::ChooseGirl() {
-    // TODO(HomeView): if (const int shown = std::exchange(*HomeView::HomeShowGirlID, 0); shown > 0) *selectedGirlId = shown;
+    // TODO(HomeView): if (const int shown = std::exchange(*HomeView::HomeShowGirlID, 0); shown > 0) *selectedGirlId =
+    // shown;
     if (*selectedGirlId == 0) *selectedGirlId = DefaultGirlId;
 }
 

@@ -92,7 +92,7 @@ std::string NewIdentifier() {
 
 bool IsOpenable(std::string_view url) {
     const std::string lower = ToLower(url);
-    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) &&
+    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("market://") || lower.starts_with("mailto:")) &&
            !Contains(url, std::string_view("\0", 1));
 }
 
@@ -104,6 +104,13 @@ std::string Device::SystemLanguage() {
 
 void Device::SetSystemLanguage(std::string language) {
     state->language = std::move(language);
+}
+
+std::string Device::Region() {
+    // As in "de_DE.UTF-8@euro".
+    const std::string_view locale = LocaleName().substr(0, LocaleName().find_first_of(".@"));
+    const size_t separator = locale.find('_');
+    return separator == std::string_view::npos ? std::string() : std::string(locale.substr(separator + 1));
 }
 
 Reachability Device::GetReachability() {

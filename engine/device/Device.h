@@ -17,6 +17,8 @@ public:
     /// The English name of the locale's language, such as "German" or "ChineseSimplified"; else "Unknown".
     static std::string SystemLanguage();
     static void SetSystemLanguage(std::string language);
+    /// The locale's country, such as "DE"; empty when it names none.
+    static std::string Region();
     /// A local network by default: the desktop's host is on the machine itself.
     static Reachability GetReachability();
     static void SetReachability(Reachability reachability);
@@ -34,7 +36,7 @@ public:
     static std::string Clipboard();
     static void SetClipboard(std::string text);
 
-    /// Hands an http, https or mailto address to the desktop. Anything else is logged and refused.
+    /// Hands an http, https, market or mailto address to the desktop. Anything else is logged and refused.
     static bool OpenUrl(std::string_view url);
     static Signal<std::string_view>& UrlOpened();
 };

@@ -8,6 +8,7 @@
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/UserId.h"
+#include "game/shell/settings/FeedbackManager.h"
 
 namespace keepsake {
 
@@ -32,7 +33,7 @@ void ZBView::OnQuitClick() {
 }
 
 void ZBView::OnFeedbackClick() {
-    // TODO(FeedbackManager): FeedbackManager::SendMail(1);
+    FeedbackManager::GetInstance().SendMail(FeedbackManager::GeneralFeedback);
 }
 
 }  // namespace keepsake

@@ -92,7 +92,8 @@ std::string NewIdentifier() {
 
 bool IsOpenable(std::string_view url) {
     const std::string lower = ToLower(url);
-    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("market://") || lower.starts_with("mailto:")) &&
+    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("market://") ||
+            lower.starts_with("mailto:")) &&
            !Contains(url, std::string_view("\0", 1));
 }
 

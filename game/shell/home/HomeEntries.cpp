@@ -1,5 +1,6 @@
 #include "game/shell/home/HomeEntries.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scripts.h"
@@ -15,16 +16,16 @@
 #include "game/offers/daily/DailyPackComponent.h"
 #include "game/offers/fail/FailLimitPackBtn.h"
 #include "game/offers/fail/FailLimitPackComponent.h"
+#include "game/offers/ladder/AdBenefitComponent.h"
 #include "game/offers/pushed/LimitPackComponent.h"
+#include "game/offers/signin/SigninBtnItem.h"
 #include "game/offers/starter/CommercialPackComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/prizes/PrizeComponent.h"
 #include "runtime/events/EventComponent.h"
-#include "game/offers/signin/SigninBtnItem.h"
-#include "game/offers/ladder/AdBenefitComponent.h"
-#include "engine/core/Math.h"
 
 namespace keepsake {
 
@@ -134,7 +135,7 @@ void HomeEntries::OnLimitPackEvent(const LimitPackEvent& event) {
 }
 
 void HomeEntries::RefreshPrizeRedDot() {
-    // TODO(PrizeComponent): _objBoxBtnRedDot->SetActive(GameEntry::Prize->CheckBronzeFreeDraw());
+    _objBoxBtnRedDot->SetActive(GameEntry::Prize->CheckBronzeFreeDraw());
 }
 
 void HomeEntries::RefreshLinkPackRedDot() {

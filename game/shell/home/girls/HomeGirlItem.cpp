@@ -7,6 +7,7 @@
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
 #include "framework/ui/Localized.h"
+#include "game/gaming/dialogs/DifficultyDialogViewData.h"
 #include "game/gaming/level/LevelComponent.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/pictures/PictureComponent.h"
@@ -18,7 +19,6 @@
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/notices/MessageView.h"
-#include "game/gaming/dialogs/DifficultyDialogViewData.h"
 
 namespace keepsake {
 

@@ -24,7 +24,7 @@ std::vector<GameSetup::Setting> ReturningPlayerSettings() {
     return {
         {Constant::Setting::NewUserKey, false},      {Constant::Setting::IsFirstGameKey, false},
         {Constant::Setting::FirstStartTime, true},   {Constant::Setting::IsHomeGuideDone, true},
-        {Constant::Setting::GuideCurStepSaveKey, 5},
+        {Constant::Setting::GuideCurStepSaveKey, 5}, {Constant::Setting::GiftFirstItemGuideCompletedKey, true},
     };
 }
 

@@ -172,7 +172,8 @@ TEST_F(MatchDialogs, VictoryDoublesOnceByVideoOrByTicket) {
     EXPECT_FALSE(game.CanPress("OnMenuClick") || game.CanPress("OnNextGradeClick"));
     game.Press("OnUpgradeClick");
     Await(UIFormId::MainView);
-    // TODO(GiftView): EXPECT_TRUE(MainView::IsOnTab(HomeTabType::Gift));
+    game.Until(UIFormId::GiftView);
+    EXPECT_TRUE(MainView::IsOnTab(HomeTabType::Gift));
 }
 
 TEST_F(MatchDialogs, AStageShortOfTheGradeOffersTheFailPackAndAnotherGo) {

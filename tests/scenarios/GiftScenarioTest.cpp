@@ -50,8 +50,9 @@ public:
         const int index = static_cast<int>(std::ranges::find(gifts, giftId, &GiftItemData::Id) - gifts.begin());
         Grid().JumpTo(index);
         Step();
+        const Node* cell = Grid().ShownItem(index);
         for (const NodeInfo& info : Nodes(GiftView))
-            if (info.node.Get() == Grid().ShownItem(index)) Tap(info.center);
+            if (info.node.Get() == cell) Tap(info.center);
         Wait(0.4);
     }
     std::vector<NodeInfo> All(std::string_view names) const {
@@ -78,7 +79,7 @@ TEST(GiftScreens, OneGiftIsUpgradedIntoItsNextGradeUntilTheGoldRunsOut) {
     game.OpenTab();
     game.TapGift(1);
     const std::string totalBefore = game.TotalValue();
-    const Vec2 button = game.Get("_btnUpgrade").center;
+    const Vec2 button = game.Get("Panel/Upgrade").center;
 
     game.Press("OnClickUpgrade");
     game.Wait(0.5);
@@ -86,16 +87,16 @@ TEST(GiftScreens, OneGiftIsUpgradedIntoItsNextGradeUntilTheGoldRunsOut) {
     EXPECT_EQ(game.TextOf("_txtProgress"), "2/4");
     EXPECT_THAT(game.TakeReports("gold_cost"), ElementsAre(HasSubstr("4")));
     EXPECT_EQ(game.All("Hearts/Heart").size(), 5u);
-    EXPECT_EQ(game.TextOf("_moneyBar/Amount"), totalBefore) << "the hearts have not landed yet";
+    EXPECT_EQ(game.TextOf("MoneyBar/Amount"), totalBefore) << "the hearts have not landed yet";
 
-    EXPECT_EQ(game.TextOf("_txtSuperLevel"), "X2");
+    EXPECT_EQ(game.TextOf("SuperUpgrade/Text"), "X2");
     game.Press("OnClickSuperUpgrade");
     game.Wait(2);
     EXPECT_EQ(game.Gold(), 15);
-    EXPECT_EQ(game.TextOf("_moneyBar/Amount"), game.TotalValue());
+    EXPECT_EQ(game.TextOf("MoneyBar/Amount"), game.TotalValue());
     EXPECT_FALSE(game.CanPress("OnClickSuperUpgrade"));
     EXPECT_TRUE(game.Find("_next/_icon"));
-    EXPECT_EQ(game.Get("_btnUpgrade").center, button);
+    EXPECT_EQ(game.Get("Panel/Upgrade").center, button);
 
     game.Press("OnClickUpgrade");
     game.Wait(0.2);
@@ -114,7 +115,7 @@ TEST(GiftScreens, OneGiftIsUpgradedIntoItsNextGradeUntilTheGoldRunsOut) {
     // It was closed in the midst of hearts and fireworks.
     game.TapGift(2);
     EXPECT_FALSE(effect.ActiveSelf() || game.Find("Hearts/Heart"));
-    EXPECT_EQ(game.TextOf("_moneyBar/Amount"), game.TotalValue());
+    EXPECT_EQ(game.TextOf("MoneyBar/Amount"), game.TotalValue());
     game.Restart();
     EXPECT_EQ(game.ValueOf(1), 80);
 }
@@ -124,12 +125,12 @@ TEST(GiftScreens, NoGoldIsTakenForNothing) {
     game.OpenTab();
     game.TapGift(2);
     EXPECT_EQ(game.TextOf("_txtCost"), "MAX");
-    game.Tap("_btnUpgrade");
+    game.Tap("Panel/Upgrade");
     EXPECT_EQ(game.Gold(), 500);
     game.Back();
 
     game.TapGift(1);
-    Button& super = game.Get("_btnSuperUpgrade").node->Get<Button>();
+    Button& super = game.Get("SuperUpgrade").node->Get<Button>();
     super.Click();
     super.Click();
     EXPECT_EQ(game.Gold(), 485) << "two taps in one frame";
@@ -152,7 +153,7 @@ TEST(GiftScreens, ABatchUpgradesOnlyWhatIsSelected) {
     game.Wait(0.2);
     EXPECT_FALSE(game.IsOpen(GiftBatchUpgradeView));
     EXPECT_EQ(game.Gold(), 4);
-    EXPECT_EQ(game.TextOf("_moneyBar/Amount"), promised);
+    EXPECT_EQ(game.TextOf("MoneyBar/Amount"), promised);
     EXPECT_THAT(game.MarkedGifts(), ElementsAre(1, 3));
     game.Wait(1);
     EXPECT_THAT(game.MarkedGifts(), ElementsAre());
@@ -194,7 +195,7 @@ TEST(GiftScreens, TheFirstVisitLeadsThroughABatchUpgrade) {
     EXPECT_FALSE(game.CanPress("OnDownBtnClick"));
     game.OpenBatch();
     EXPECT_FALSE(game.CanPress("OnAllBtnClick"));
-    EXPECT_NEAR(game.Get("_guideFinger").node->WorldPosition().y, game.Get("_btnUpgrade").node->WorldPosition().y, 1);
+    EXPECT_NEAR(game.Get("_guideFinger").node->WorldPosition().y, game.Get("Panel/Upgrade").node->WorldPosition().y, 1);
     game.Press("OnUpgradeBtnClick");
     EXPECT_EQ(game.Gold(), 0);
     EXPECT_FALSE(game.IsOpen(CommonGuideView));
@@ -221,8 +222,8 @@ TEST(GiftScreens, ALockedGiftLeadsToItsSource) {
     GiftGame game(0);
     game.OpenTab();
     const std::vector<int> tabAlone = game.Forms();
-    for (const auto& [giftId, form] : {std::pair{15, SigninView}, {25, NoviceGiftView}, {20, MonthlyCardDialogView},
-                                       {27, DailyPackView}}) {
+    for (const auto& [giftId, form] :
+         {std::pair{15, SigninView}, {25, NoviceGiftView}, {20, MonthlyCardDialogView}, {27, DailyPackView}}) {
         game.TapGift(giftId);
         EXPECT_TRUE(game.IsOpen(form)) << giftId;
         game.Back();

@@ -1,6 +1,6 @@
-#include "game/girls/gifts/upgrade/GiftUpgradeOffer.h"
-
 #include <gtest/gtest.h>
+
+#include "game/girls/gifts/upgrade/GiftUpgradeOffer.h"
 
 namespace keepsake {
 namespace {

@@ -62,11 +62,12 @@ void GiftItem::PlayUpgradeAnimation() {
     ResetUpgradeMark();
     _upgradeMark->SetAlpha(1);
     _upgradeMark->SetActive(true);
-    _markAnimation = Tweens::MakeSequence(*this)
-                         .Append(Tweens::MoveY(*_upgradeMark, _markStart.y + MarkRise, RiseSeconds).SetEase(Ease::OutBack))
-                         .AppendInterval(HoldSeconds)
-                         .Append(Tweens::Fade(*_upgradeMark, 0, FadeSeconds))
-                         .OnComplete({this, &GiftItem::ResetUpgradeMark});
+    _markAnimation =
+        Tweens::MakeSequence(*this)
+            .Append(Tweens::MoveY(*_upgradeMark, _markStart.y + MarkRise, RiseSeconds).SetEase(Ease::OutBack))
+            .AppendInterval(HoldSeconds)
+            .Append(Tweens::Fade(*_upgradeMark, 0, FadeSeconds))
+            .OnComplete({this, &GiftItem::ResetUpgradeMark});
 }
 
 void GiftItem::OnPointerClick() {

@@ -13,7 +13,8 @@ std::vector<GiftItemData> GiftItemData::ListOf(const GiftComponent& gifts) {
         if (gift.Type == GiftUnlockType{}) continue;
         cells.push_back({id, gift.Type, gift.Quality, gift.IsUnlock, gifts.GetGiftValue(id), gifts.GetGiftGrade(id)});
     }
-    std::ranges::sort(cells, {}, [](const GiftItemData& cell) { return std::tuple(!cell.IsUnlock, cell.Quality, cell.Id); });
+    std::ranges::sort(cells, {},
+                      [](const GiftItemData& cell) { return std::tuple(!cell.IsUnlock, cell.Quality, cell.Id); });
     return cells;
 }
 

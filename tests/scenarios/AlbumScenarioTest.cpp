@@ -11,6 +11,7 @@
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/shell/home/HomeView.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/sound/SoundExtension.h"
@@ -155,6 +156,25 @@ TEST_F(Album, ATapOnTheVideoClearsTheScreenAndTheTabBarLeavesTheChaptersForGood)
     OpenChapters();
     game.Back();
     game.Until(UIFormId::AlbumView, 1);
+}
+
+TEST_F(Album, OpensOnTheGirlOfTheHomeScreenEvenWhenSheHasNoPageOrCell) {
+    struct Case {
+        int girlId;
+        std::string playing;
+        bool hasChapters;
+    };
+    for (const auto& [girlId, playing, hasChapters] :
+         {Case{2, "2010", true}, Case{4, "1020", true}, Case{9, "1020", false}}) {
+        SCOPED_TRACE(girlId);
+        OpenTab("TabShop", UIFormId::ShopView);
+        *HomeView::HomeShowGirlID = girlId;
+        OpenTab("TabPhoto", UIFormId::AlbumView);
+        EXPECT_EQ(*HomeView::HomeShowGirlID, 0);
+        EXPECT_EQ(PlayingPicture(), playing);
+        Press("OnEnterBtnClick");
+        EXPECT_EQ(game.IsOpen(UIFormId::AlbumContentView), hasChapters);
+    }
 }
 
 TEST_F(Album, ACellAsksForItsMissingPictureAndShowsItOnArrival) {

@@ -15,6 +15,7 @@
 #include "game/girls/album/tab/AlbumPageDrag.h"
 #include "game/girls/roster/GirlsComponent.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/home/HomeView.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/sound/SoundExtension.h"
 #include "game/shell/sound/VideoAudioControlUtility.h"
@@ -120,8 +121,7 @@ void AlbumView::LoadEntries() {
 }
 
 void AlbumView::ChooseGirl() {
-    // TODO(HomeView): if (const int shown = std::exchange(*HomeView::HomeShowGirlID, 0); shown > 0) *selectedGirlId =
-    // shown;
+    if (const int shown = std::exchange(*HomeView::HomeShowGirlID, 0); shown > 0) *selectedGirlId = shown;
     if (*selectedGirlId == 0) *selectedGirlId = DefaultGirlId;
 }
 

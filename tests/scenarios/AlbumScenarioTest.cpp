@@ -244,6 +244,7 @@ TEST_F(Album, ALikeStaysWithItsPicture) {
     EXPECT_EQ(game.TextOf("Like/Caption"), "Cancel");
 
     game.Restart();
+    *HomeView::HomeShowGirlID = 1;  // Home has moved on to Maeve.
     OpenTab("TabPhoto", UIFormId::AlbumView);
     OpenPager(2);
     Press("OnLikeBtnClick");

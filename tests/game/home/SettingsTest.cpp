@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/constants/Languages.h"
+#include "game/data/enums/UIFormId.h"
+#include "game/gaming/level/LevelComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/main/MainView.h"
+#include "game/shell/prompts/GameUpdateManager.h"
+#include "game/shell/rewards/CurrencyComponent.h"
+#include "game/shell/sound/SoundExtension.h"
+#include "runtime/settings/SettingComponent.h"
+#include "tests/game/home/HomeGame.h"
+
+namespace keepsake {
+
+namespace {
+
+using namespace Constant::Setting;
+
+TEST(SettingView, ALanguageChangesEveryOpenTextAndNoneIsCutOff) {
+    HomeGame game({.settings = HomeGame::Regular()});
+    game.PressAndWait("OnSettingButtonClick");
+    game.PressAndWait("OnLanguageClick");
+    for (const char* language :
+         {"日本語", "Русский", "Español", "Français", "Português", "한국어", "English", "Deutsch"}) {
+        const std::string play = game.TextOf("_txtButton");
+        game.Tap(language);
+        game.Wait(0.5);
+        EXPECT_NE(game.TextOf("_txtButton"), play) << language;
+        for (const UIFormId form : {UIFormId::RedeemCodeView, UIFormId::FeedBackView, UIFormId::GenderView})
+            game.Open(form);
+        game.Wait(0.5);
+        for (const NodeInfo& node : game.Nodes()) EXPECT_FALSE(node.clipped) << node;
+        for (int dialog = 0; dialog < 3; ++dialog) game.Back();
+    }
+    for (const char* text :
+         {"Sprache", "Einstellungen", "Untertitel", "3 bereit", "Kapitel 1-2", "Leicht", "Geschenke"})
+        EXPECT_TRUE(game.Shows(text)) << text;
+
+    game.Restart();
+    EXPECT_EQ(game.TextOf("_txtButton"), "Spielen");
+}
+
+TEST(SettingView, SwitchesAreKeptAndTheMusicComesBack) {
+    HomeGame game({.settings = {{MusicMuted, true}}});
+    game.PressAndWait("OnSettingButtonClick");
+    EXPECT_FALSE(game.Get("_musicSwitch").node->Get<Toggle>().IsOn());
+    for (const char* action : {"OnSoundClick", "OnMusicClick", "OnVoiceClick", "OnSubtitleClick"}) game.Press(action);
+    EXPECT_TRUE(SoundExtension::IsPlayingMusic());
+
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsOpen(UIFormId::SettingView)) << "still sliding";
+    game.Wait(0.3);
+    EXPECT_FALSE(game.IsOpen(UIFormId::SettingView));
+
+    game.Restart();
+    EXPECT_FALSE(game.Settings().GetBool(MusicMuted));
+    for (const char* key : {SoundMuted, VoiceMuted, SubtitleMuted}) EXPECT_TRUE(game.Settings().GetBool(key)) << key;
+}
+
+TEST(SettingView, OpensTheMailAndThePages) {
+    HomeGame game;
+    const OpenedLinks links;
+    game.PressAndWait("OnSettingButtonClick");
+    for (const char* action : {"OnFeedbackClick", "OnPrivacyClick", "OnTermsClick"}) game.Press(action);
+    ASSERT_EQ(links.all.size(), 3u);
+    EXPECT_TRUE(links.all[0].starts_with("mailto:support@example.com?subject=Keepsake%20feedback&body=%E2%80%94"));
+    EXPECT_TRUE(Contains(links.all[0], "%0AVERSION%3A1.0.0%0A")) << links.all[0];
+    EXPECT_EQ(links.all[1], "https://example.com/privacy-policy.html");
+    EXPECT_EQ(links.all[2], "https://example.com/terms-of-service.html");
+
+    game.PressAndWait("OnNoAdsClick");
+    EXPECT_TRUE(MainView::IsOnTab(HomeTabType::Shop));
+    EXPECT_FALSE(game.IsOpen(UIFormId::SettingView));
+}
+
+TEST(RedeemCodeView, TakesOnlyTheExactCodeAndNeverAnEmptyOne) {
+    HomeGame game({.overrides = {"RedeemManager.goldCode=sunflower"}});
+    game.PressAndWait("OnSettingButtonClick");
+    for (const auto& [code, gold] : {std::pair{"", 0}, {"Sunflower", 0}, {"sunflower", 1000}, {"sunflower", 2000}}) {
+        game.PressAndWait("OnRedeemClick");
+        game.Tap("_input");
+        game.Type(code);
+        game.PressAndWait("OnConfirmClick");
+        EXPECT_EQ(GameEntry::Currency->Get(CurrencyType::Gold), gold) << code;
+        game.Press("Close");
+    }
+    EXPECT_FALSE(GameEntry::Level->IsAutoLevelModel());
+    EXPECT_EQ(game.TakeReports("code_success").size(), 2u);
+}
+
+TEST(GameUpdate, ComparesVersionsAsNumbers) {
+    const HomeGame game;
+    for (const char* newer : {"1.10.4", "1.11.0", "2.0.0"})
+        EXPECT_TRUE(GameUpdateManager::IsNewer(newer, "1.10.3")) << newer;
+    for (const char* other : {"1.10.3", "1.9.9", "0.99.99", "2.0", "", "1.x.9", "1.10.99999999999"})
+        EXPECT_FALSE(GameUpdateManager::IsNewer(other, "1.10.3")) << other;
+}
+
+void Announce(HomeGame& game, const std::string& address, int forced) {
+    game.Send("FireBaseRemoteConfigData",
+              R"({"mValue":[{"mKey":"Latestersion","mValue":"99.0.0"},{"mKey":"UpdateAddress","mValue":")" + address +
+                  R"("},{"mKey":"strongupdate","mValue":")" + std::to_string(forced) + R"("}]})");
+    game.Wait(1);
+}
+
+TEST(GameUpdate, PromptsOnceARunAndOnlyForAStoreLink) {
+    HomeGame game;
+    Announce(game, "file:///etc/passwd", 1);
+    Announce(game, "https://example.com/new", 1);
+    EXPECT_FALSE(game.IsOpen(UIFormId::GameUpdateView));
+
+    game.Restart();
+    Announce(game, "https://example.com/new", 0);
+    game.Press("Close");
+    EXPECT_FALSE(game.IsOpen(UIFormId::GameUpdateView));
+
+    game.Restart();
+    const OpenedLinks links;
+    Announce(game, "market://details?id=keepsake", 1);
+    EXPECT_FALSE(game.CanPress("Close"));
+    game.Back();
+    game.Press("OnUpdateClick");
+    EXPECT_EQ(links.all, std::vector<std::string>{"market://details?id=keepsake"});
+    EXPECT_TRUE(game.IsOpen(UIFormId::GameUpdateView));
+}
+
+TEST(GenderView, LetsThePlayerInAfterBothAnswers) {
+    HomeGame game;
+    game.Open(UIFormId::GenderView);
+    game.Wait(1);
+    game.Tap("objMaleButton");
+    game.Tap("objFemaleButton");
+    EXPECT_TRUE(game.Find("objFemaleImage") && game.Find("objMaleButton") && !game.Find("objMaleImage"));
+    EXPECT_FALSE(game.CanPress("OnOKClick"));
+    game.Press("OnAgeClick");
+    game.Press("OnOKClick");
+    EXPECT_FALSE(game.IsOpen(UIFormId::GenderView));
+}
+
+}  // namespace
+
+}  // namespace keepsake

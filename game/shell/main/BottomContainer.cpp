@@ -1,9 +1,7 @@
 #include "game/shell/main/BottomContainer.h"
 
 #include "engine/scene/Binder.h"
-#include "engine/scene/Layouts.h"
 #include "engine/scene/Scripts.h"
-#include "game/data/rows/ShellRows.h"
 #include "game/girls/album/chapters/AlbumContentView.h"
 #include "game/offers/cards/MonthlyCardComponent.h"
 #include "game/shell/GameEntry.h"
@@ -55,8 +53,6 @@ void BottomContainer::SetSelectTab(HomeTabType tabType, bool isOpenView) {
 
 void BottomContainer::OpenTab(HomeTabType tab) {
     const UIFormId form = FormOf(tab);
-    // TODO(HomeView): drop this line, and its two includes, once all five tabs have their layouts.
-    if (!Layouts::Has(UIExtension::GetUIFormInfo(form)->AssetName)) return;
     if (UIExtension::HasUIForm(form)) return;
     if (const std::optional<int> serial = UIExtension::OpenUIForm(form)) _requests[tab] = *serial;
 }

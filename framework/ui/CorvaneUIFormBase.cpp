@@ -65,10 +65,11 @@ void CorvaneUIFormBase::InitForm() {
     _originalDepth = Depth();
     form.FillParent();
 
+    const bool coversNotchAlready = _isIphoneXDevice;  // A host form is set up twice.
     OpeniPhoneX(form);
     Node* background = form.FindChild("BgImage");
     if (!background) background = form.FindChild("bgImage");
-    if (background) SetiPhoneXBg(*background);
+    if (background && !coversNotchAlready) SetiPhoneXBg(*background);
 }
 
 void CorvaneUIFormBase::OpeniPhoneX(Node& form) {

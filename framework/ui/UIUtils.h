@@ -40,6 +40,9 @@ public:
         ReplaceImageAtlasInModules(image, atlasPath, imageName, false);
     }
     static void ReplaceAtlasByRootName(Name atlasPath, Callback<AtlasPtr> callback, Name rootName);
+    /// Below "UI", and below "Modules".
+    static void ReplaceAtlas(Name atlasPath, Callback<AtlasPtr> callback);
+    static void ReplaceAtlas2(Name atlasPath, Callback<AtlasPtr> callback);
     static std::string FormatImagePath(Name atlasPath, Name imageName) { return atlasPath + '/' + imageName; }
 
     // Single files.
@@ -52,6 +55,8 @@ public:
     /// Not kept for the run, but until the form closes. With no atlas, `imageName` is a file below the root.
     static void ReplaceImageSpriteAsset(const CorvaneUIFormBase& form, ImageRef image, Name atlasName, Name imageName,
                                         bool setNativeSize, Name rootName);
+    static void ReplaceImageSpriteAsset(const CorvaneUIFormBase& form, ImageRef image, Name imagePath,
+                                        bool setNativeSize, Name rootName);
     static void UnloadDependencyObjFromAsset(const CorvaneUIFormBase& form);
 
     /// Forgets all that is loaded or awaited.
@@ -63,6 +68,7 @@ public:
 
     // Materials and their textures. A material's asset is named after its shader.
     static void ReplaceMaterial(const Ref<Graphic>& graphic, Name materialPath);
+    static void ReplaceImageMaterial(ImageRef image, Name materialPath, Name rootName);
     static void ReplaceMaterialTexture(MaterialPtr material, Name texturePath);
     static void ReplaceMaterialEmissionTexture(MaterialPtr material, Name emissionFile);
     static void ReplaceMaterialEmissionTexture(Material& material, TexturePtr mainTex, TexturePtr emission);
@@ -71,6 +77,9 @@ public:
 
     // Captures, which are saved as "CacheImage/<name>.png". Rectangles are screen pixels from the bottom left.
     static TexturePtr CaptureCorvaneScreenShot(Rect rect, bool save, Name name);
+    static TexturePtr CaptureCorvaneScreenShot(Rect rect, Name name) {
+        return CaptureCorvaneScreenShot(rect, true, name);
+    }
     /// What the element's rectangle shows at the end of this frame.
     static Routine CaptureCorvaneScreenShot(Ref<Node> element, std::string name);
     static Rect GetScreenCoordinates(const Node& element);

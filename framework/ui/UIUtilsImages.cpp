@@ -107,6 +107,14 @@ void UIUtils::ReplaceAtlasByRootName(Name atlasPath, Callback<AtlasPtr> callback
                                 std::move(callback));
 }
 
+void UIUtils::ReplaceAtlas(Name atlasPath, Callback<AtlasPtr> callback) {
+    ReplaceAtlasByRootName(atlasPath, std::move(callback), PATH_UI);
+}
+
+void UIUtils::ReplaceAtlas2(Name atlasPath, Callback<AtlasPtr> callback) {
+    ReplaceAtlasByRootName(atlasPath, std::move(callback), PATH_Modules);
+}
+
 void UIUtils::ReplaceModuleImage(ImageRef image, Name imagePath, bool setNativeSize, PathStyle style,
                                  Callback<SpritePtr> callBack) {
     ReplaceImageFile("ReplaceModuleImage", image, imagePath, setNativeSize, style, callBack);
@@ -136,6 +144,12 @@ void UIUtils::ReplaceImageSpriteAsset(const CorvaneUIFormBase& form, ImageRef im
                            : LoadForForm<SpriteAtlas>(form, CorvaneAssetUtility::GetAtlasAsset(atlasName, rootName),
                                                       showPart, LogLoadFailure("Atlas", atlasName));
     if (!shown) image->SetEnabled(false);
+}
+
+void UIUtils::ReplaceImageSpriteAsset(const CorvaneUIFormBase& form, ImageRef image, Name imagePath, bool setNativeSize,
+                                      Name rootName) {
+    const auto [atlasName, imageName] = SplitImagePath(imagePath);
+    ReplaceImageSpriteAsset(form, image, atlasName, imageName, setNativeSize, rootName);
 }
 
 void UIUtils::UnloadDependencyObjFromAsset(const CorvaneUIFormBase& form) {

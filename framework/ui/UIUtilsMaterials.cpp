@@ -19,6 +19,19 @@ namespace {
 
 constexpr std::string_view EmissionMap = "_EmissionMap";
 
+/// Counts the changes of material that were asked for on its node.
+struct MaterialRequests final : Behaviour {
+    int latest = 0;
+};
+
+/// Gives the graphic a loaded material, unless another has been asked for since.
+Callback<MaterialPtr> ApplyIfLatest(const Ref<Graphic>& graphic) {
+    const Ref<MaterialRequests> requests = graphic->GetNode().GetOrAdd<MaterialRequests>();
+    return {graphic, [graphic, requests, serial = ++requests->latest](MaterialPtr material) {
+                if (requests->latest == serial) graphic->SetMaterial(std::move(material));
+            }};
+}
+
 void LoadIntoSlot(MaterialPtr material, std::string_view slot, const std::string& texturePath) {
     const auto apply = [material, slot](TexturePtr texture) { material->SetTexture(slot, std::move(texture)); };
     UIUtils::OutputTexture(texturePath, Callback<TexturePtr>::Unowned(apply));
@@ -31,11 +44,17 @@ void UIUtils::SetGray(Node& root, bool gray) {
 }
 
 void UIUtils::SetGray(Image& image, bool gray) {
+    if (auto* requests = image.GetNode().Find<MaterialRequests>()) ++requests->latest;
     image.SetMaterial(gray ? Material::Grey() : nullptr);
 }
 
 void UIUtils::ReplaceMaterial(const Ref<Graphic>& graphic, Name materialPath) {
-    OutputMaterial(materialPath, {graphic, [graphic](MaterialPtr material) { graphic->SetMaterial(material); }});
+    OutputMaterial(materialPath, ApplyIfLatest(graphic));
+}
+
+void UIUtils::ReplaceImageMaterial(ImageRef image, Name materialPath, Name rootName) {
+    CorvaneGameEntryBase::Resource->LoadAsset<Material>(CorvaneAssetUtility::GetUIMaterialAsset(materialPath, rootName),
+                                                        ApplyIfLatest(image), LogLoadFailure("material", materialPath));
 }
 
 void UIUtils::ReplaceMaterialTexture(MaterialPtr material, Name texturePath) {

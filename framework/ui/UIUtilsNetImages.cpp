@@ -1,7 +1,4 @@
-#include <list>
-
-#include "engine/core/PerRun.h"
-#include "engine/net/HttpRequest.h"
+#include "framework/platform/net/CorvaneNetService.h"
 #include "framework/ui/SpriteTicket.h"
 #include "framework/ui/UIUtils.h"
 
@@ -9,25 +6,14 @@ namespace keepsake {
 
 namespace {
 
-/// Owns the downloads under way.
-class Downloads : public Object {
-public:
-    /// `receive` hears null when no picture came.
-    void Start(const std::string& url, std::function<void(TexturePtr)> receive) {
-        const auto slot = _requests.emplace(_requests.end());
-        const auto finish = [this, slot, url, receive] {
-            HttpResponse response = std::move((*slot)->Response());
-            _requests.erase(slot);
-            receive(response.Succeeded() ? Texture::FromEncoded(std::move(response.body), url) : nullptr);
-        };
-        slot->emplace(HttpOptions{.url = url}, Callback<>(this, finish));
-    }
-
-private:
-    std::list<std::optional<HttpRequest>> _requests;
-};
-
-PerRun<Downloads> downloads;
+/// `receive` hears null when no picture came.
+void Download(const std::string& url, const std::function<void(TexturePtr)>& receive) {
+    CorvaneNetService& net = CorvaneNetService::Instance();
+    const auto decode = [receive](const WebRequestSuccessEventArgs& event) {
+        receive(Texture::FromEncoded(event.responseBytes));
+    };
+    net.CustomRequest({url, {&net, decode}, {&net, [receive](const WebRequestFailureEventArgs&) { receive(nullptr); }}});
+}
 
 void ShowDefault(const Ref<Image>& image, const UIUtils::DefaultImage& fallback) {
     if (!fallback.atlas.empty())
@@ -58,7 +44,7 @@ void UIUtils::GetNetImage(Name url, ImageRef image, Callback<SpritePtr> onSuccee
     if (url.empty())
         receive(nullptr);
     else
-        downloads->Start(url, receive);
+        Download(url, receive);
 }
 
 }  // namespace keepsake

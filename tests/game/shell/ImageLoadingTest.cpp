@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "framework/foundation/CorvaneFileUtils.h"
+#include "game/shell/forms/UIExtension.h"
+#include "game/shell/forms/VessikBaseUIForm.h"
 #include "engine/render/Image.h"
 #include "framework/ui/UIUtils.h"
 #include "tests/game/TestGame.h"
@@ -57,6 +60,49 @@ TEST_F(ImageLoading, AFailedDownloadShowsTheDefault) {
     game.Step(5);
     ASSERT_TRUE(image.Enabled());
     EXPECT_EQ(image.GetSprite()->name, "Common/icon_picture");
+}
+
+TEST_F(ImageLoading, WhatAFormHasLoadedIsAtHandForItsOtherImages) {
+    game.Open(UIFormId::ZBView);
+    game.Until(UIFormId::ZBView);
+    const CorvaneUIFormBase& form = *UIExtension::GetUIForm(UIFormId::ZBView);
+    UIUtils::ReplaceImageSpriteAsset(form, image, "HeadIcon/toux_1", false, "Modules");
+    EXPECT_FALSE(image.Enabled());
+    game.Step(2);
+    EXPECT_EQ(image.GetSprite()->name, "HeadIcon/toux_1");
+
+    UIUtils::ReplaceImageSpriteAsset(form, image, "HeadIcon/toux_2", false, "Modules");
+    EXPECT_TRUE(image.Enabled());
+    EXPECT_EQ(image.GetSprite()->name, "HeadIcon/toux_2");
+}
+
+TEST_F(ImageLoading, AMaterialIsLoadedByItsShadersNameAndALateOneIsDropped) {
+    UIUtils::ReplaceMaterial(image, "Tartan");
+    UIUtils::ReplaceMaterial(image, "Outline");
+    game.Step(2);
+    EXPECT_EQ(image.GetMaterial()->GetShader().name, "Outline");
+    EXPECT_THAT(game.TakeProblems(), testing::ElementsAre(testing::StartsWith("Can not load material 'Tartan'")));
+
+    UIUtils::ReplaceImageMaterial(image, "GrayImage", "Modules");
+    UIUtils::SetGray(image, false);
+    game.Step(2);
+    EXPECT_FALSE(image.GetMaterial());
+}
+
+TEST_F(ImageLoading, ACaptureHoldsJustItsElement) {
+    const Color red = Color::FromRgb(0xFF0000);
+    image.SetColor(red);
+    Node& node = image.GetNode();
+    node.SetSize({40, 20});
+    node.SetPosition({-100, 300});
+    UIUtils::SetImageSortOrder(node, SortingLayer::Foreground, 0);
+    image.StartRoutine(UIUtils::CaptureCorvaneScreenShot(node, "red"));
+    game.Step();
+
+    const auto saved = Bitmap::Decode(ReadFile(CorvaneFileUtils::GetReadWritePath("CacheImage") + "red.png").value());
+    EXPECT_EQ(saved.value().size, (PixelSize{40, 20}));
+    EXPECT_EQ(saved->pixels, Bitmap::Filled({40, 20}, red).pixels);
+    EXPECT_THROW(UIUtils::CaptureCorvaneScreenShot(Rect{0, 0, 1, 1}, "../red"), std::invalid_argument);
 }
 
 }  // namespace

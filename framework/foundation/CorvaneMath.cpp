@@ -1,7 +1,7 @@
 #include "framework/foundation/CorvaneMath.h"
 
 #include "engine/core/Math.h"
-#include "engine/scene/Stage.h"
+#include "framework/foundation/CorvaneVectorUtils.h"
 
 namespace keepsake {
 
@@ -22,7 +22,7 @@ int FindDrawn(const std::vector<Weight>& weights, Weight draw) {
 }  // namespace
 
 Vec3 CorvaneMath::GetWorldPos(Vec2 screenPoint) {
-    return {screenPoint - Stage::Current().Root().Size() * 0.5f, 0};
+    return CorvaneVectorUtils::ScreenPointToWorldPoint(screenPoint, 0);
 }
 
 float CorvaneMath::Distance(std::span<const Vec3> points) {

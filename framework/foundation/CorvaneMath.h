@@ -14,7 +14,7 @@ namespace keepsake {
 /// Distances, headings, and draws from the engine's source of chance.
 class CorvaneMath {
 public:
-    /// The point of the world under a point of the screen, given in canvas units from its bottom left corner.
+    /// The point of the world under a point of the screen, given in pixels from its bottom left corner.
     static Vec3 GetWorldPos(Vec2 screenPoint);
     static float Distance(Vec3 a, Vec3 b) { return glm::distance(a, b); }
     /// The length of the line through all the points.

@@ -114,6 +114,11 @@ std::string CorvaneObjectConvert::toString(const std::any& value, std::string fa
     if (isNull(value)) return fallback;
     if (const auto scalar = AsScalar(value)) return std::visit([](const auto& one) { return ToString(one); }, *scalar);
     if (const auto* date = std::any_cast<DateTime>(&value)) return date->ToString();
+    if (const auto* v = std::any_cast<Vec2>(&value)) return Format("({0}, {1})", v->x, v->y);
+    if (const auto* v = std::any_cast<Vec3>(&value)) return Format("({0}, {1}, {2})", v->x, v->y, v->z);
+    if (const auto* v = std::any_cast<Vec4>(&value)) return Format("({0}, {1}, {2}, {3})", v->x, v->y, v->z, v->w);
+    if (const auto* r = std::any_cast<Rect>(&value))
+        return Format("(x:{0}, y:{1}, width:{2}, height:{3})", r->x, r->y, r->width, r->height);
     return value.type().name();
 }
 

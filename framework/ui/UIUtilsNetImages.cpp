@@ -12,7 +12,8 @@ void Download(const std::string& url, const std::function<void(TexturePtr)>& rec
     const auto decode = [receive](const WebRequestSuccessEventArgs& event) {
         receive(Texture::FromEncoded(event.responseBytes));
     };
-    net.CustomRequest({url, {&net, decode}, {&net, [receive](const WebRequestFailureEventArgs&) { receive(nullptr); }}});
+    net.CustomRequest(
+        {url, {&net, decode}, {&net, [receive](const WebRequestFailureEventArgs&) { receive(nullptr); }}});
 }
 
 void ShowDefault(const Ref<Image>& image, const UIUtils::DefaultImage& fallback) {

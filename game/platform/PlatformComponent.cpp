@@ -26,7 +26,6 @@ namespace {
 
 namespace Property = Constant::AnalyticsID;
 
-constexpr char LastInterstitialKey[] = "ShowInterstitial";
 constexpr double InterstitialRestMillis = 60000;
 constexpr int AttributedPictureSet = 2;
 
@@ -57,9 +56,9 @@ void PlatformComponent::ShowAd(AdsType type, Text placeId, AdCallback callBack, 
     if (IsShowingAd()) return refuse("Ad is playing!");
     if (type == AdsType::AT_Interstitial || type == AdsType::AT_FullScreenVideo) {
         CorvaneDictionaryData& stored = CorvaneDictionaryData::Instance();
-        const auto lastShown = static_cast<double>(stored.GetLong(LastInterstitialKey));
+        const auto lastShown = static_cast<double>(stored.GetLong(Constant::Notification::ShowInterstitial));
         if (CorvaneTimeUtils::GetTimeSpan(lastShown) <= InterstitialRestMillis) return refuse("Time is not up");
-        stored.SetValue(LastInterstitialKey, CorvaneTimeUtils::CurrentTimeMillis());
+        stored.SetValue(Constant::Notification::ShowInterstitial, CorvaneTimeUtils::CurrentTimeMillis());
     }
     PlatformComponentBase::ShowAd(type, placeId, std::move(callBack), px, py);
 }
@@ -86,8 +85,7 @@ void PlatformComponent::PaymentDataList(Text json) {
 
 void PlatformComponent::RecheckReturnData(Text json) {
     CorvaneDebug::LogD("RecheckReturnData  :{0}", json);
-    [[maybe_unused]] const auto result = CorvaneModelBase::Create<CorvanePayData>(json);
-    if (result) GameEntry::IAP->RecheckReturnData(*result);
+    if (const auto result = CorvaneModelBase::Create<CorvanePayData>(json)) GameEntry::IAP->RecheckReturnData(*result);
 }
 
 void PlatformComponent::FireBaseRemoteConfigData(Text json) {

@@ -73,6 +73,14 @@ std::string CorvaneCommandService::GetKey(const CorvaneNetData& request) {
     return Format("{0}_{1}", request.Command, request.Index);
 }
 
+bool CorvaneCommandService::CheckIsArray(std::string_view reply) {
+    try {
+        return ParseJson(reply).at(NetKey::ResponseMsg).is_array();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool CorvaneCommandService::CheckCommand(const CorvaneNetDataPtr& request) {
     if (request->RequestConnectType == ERequestConnectType::RCT_WSocket) return true;
     const std::string key = GetKey(*request);

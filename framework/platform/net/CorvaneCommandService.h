@@ -29,6 +29,8 @@ public:
 
     /// What its reply is matched by.
     static std::string GetKey(const CorvaneNetData& request);
+    /// Whether a reply text is a batch of replies, which is not delivered.
+    static bool CheckIsArray(std::string_view reply);
     /// Forgets a pending request; its callback will not run.
     void RemoveCommand(const CorvaneNetData& request) { _pending.Remove(GetKey(request)); }
 

@@ -109,6 +109,33 @@ TEST(MethodRegistry, PicksTheOverloadByTheArgumentsTypes) {
     EXPECT_ANY_THROW(CorvaneMethodRegistry::getMethodInfo(door, "Open"));
 }
 
+TEST(CollectionConvert, EachGetterGivesItsOwnKind) {
+    const auto flags = std::make_shared<std::vector<bool>>(1, true);
+    const UntypedList list = List({"1.5", true, Vec2(1, 2), Vec3(3), Vec4(4), Rect{1, 2, 3, 4}, flags});
+    EXPECT_EQ(Show(List({Lists::floatValue(list, 0), Lists::boolValue(list, 1), Lists::vector2Value(list, 2),
+                         Lists::vector3Value(list, 3), Lists::vector4Value(list, 9), Lists::rectValue(list, 5)})),
+              "[1.5 True (1, 2) (3, 3, 3) (0, 0, 0, 0) (x:1, y:2, width:3, height:4)]");
+    EXPECT_EQ(Lists::stringValue(Lists::listValue<bool>(Lists::copy(list), 6), 0), "True");
+    EXPECT_THROW(Lists::vector3Value(list, 2), std::bad_any_cast);
+
+    const UntypedMap map = Map({{"n", "5000000000"}, {"v", Vec2(1, 2)}, {"one", List({3})}});
+    EXPECT_EQ(Show(List({Maps::longValue(map, "n"), Maps::doubleValue(map, "no", 0.5), Maps::floatValue(map, "no", 2),
+                         Maps::stringValue(map, "v"), Maps::vector2Value(map, "v"), Maps::vector2ListValue(map, "one"),
+                         Maps::vector3Value(map, "no", Vec3(7)), Maps::containsKey(map, "no")})),
+              "[5000000000 0.5 2 (1, 2) (1, 2) (3, 0) (7, 7, 7) False]");
+    EXPECT_THROW(Maps::vector4Value(map, "v"), std::bad_any_cast);
+    EXPECT_THROW(Maps::rectValue(map, "v"), std::bad_any_cast);
+    EXPECT_EQ(Maps::getValues(map).size(), 3u);
+}
+
+TEST(MethodRegistry, AStaticOfAnotherTypeOrClassIsNone) {
+    TestStage run;
+    CorvaneMethodRegistry::RegisterStatic(typeid(Door), "Count", [] { return 3; });
+    EXPECT_EQ(CorvaneMethodRegistry::getStaticProperty<int>(typeid(Door), "Count"), 3);
+    EXPECT_FALSE(CorvaneMethodRegistry::invokeStaticMethod<float>(typeid(Door), "Count"));
+    EXPECT_FALSE(CorvaneMethodRegistry::invokeStaticMethod<int>(typeid(Object), "Count"));
+}
+
 }  // namespace
 
 }  // namespace keepsake

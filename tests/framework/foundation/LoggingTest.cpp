@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Folders.h"
+#include "framework/foundation/CorvaneConsoleLink.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/foundation/CorvaneLogHelper.h"
 #include "framework/foundation/CorvaneTimer.h"
@@ -102,6 +103,13 @@ TEST_F(Logging, TheEntryCanGoAfterTheComponentsThatTheHookReads) {
     EXPECT_EQ(CorvaneTimer::Register(1, nullptr), nullptr);
     Log::Error("late");
     EXPECT_THAT(log.TakeProblems(), ElementsAre("late"));
+}
+
+TEST(ConsoleLink, LinksOnlyALineThatNamesItsPlace) {
+    EXPECT_EQ(CorvaneConsoleLink::GetRealFileName("Shop.Buy () (at v2/Shop.cpp:42)"),
+              R"x(Shop.Buy () (at <a href="v2/Shop.cpp" line="42">v2/Shop.cpp:42</a>))x");
+    for (const char* line : {"", "42", "Shop.Buy2 ()", "Shop.Buy () (at v2/Shop.cpp)", "(at a:99999999999)"})
+        EXPECT_EQ(CorvaneConsoleLink::GetRealFileName(line), line);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Screen.h"
 #include "framework/foundation/CorvaneGrowChanceExpectationCalculater.h"
 #include "framework/foundation/CorvaneMath.h"
 #include "tests/support/TestStage.h"
@@ -40,6 +41,12 @@ TEST(GrowChance, SumsTheAttemptsExactly) {
     calculator.MaxCaculateTimes = 0;
     calculator.CalculateExpectation();
     EXPECT_EQ(calculator.SExpectation, "0");
+}
+
+TEST(CorvaneMath, AScreenPointIsInPixelsWhateverTheWindowsSize) {
+    TestStage run;
+    Screen::SetSize({360, 640});
+    EXPECT_EQ(CorvaneMath::GetWorldPos({360, 320}), Vec3(360, 0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Strings.h"
+#include "framework/platform/services/CorvaneGPLeaderboardService.h"
+#include "framework/platform/services/CorvaneGPSaveGameService.h"
 #include "tests/framework/platform/TestPhone.h"
 
 namespace keepsake {
@@ -150,6 +152,33 @@ TEST_F(Facade, EachFormGetsItsBannerBack) {
         steps[i].first();
         EXPECT_EQ(BannerMoves(), steps[i].second) << "step " << i;
     }
+}
+
+TEST_F(Facade, ANamedReplyReachesItsServiceOnceAsARecord) {
+    // The phone side sends the request's own "callBackName" back among the members of its answer.
+    const auto replyWith = [this](const std::string& members) {
+        const std::string request = bridge.TakeCalls().at(0);
+        const std::string reply = '{' + members + ',' + request.substr(request.find(R"("callBackName")"));
+        for (int time = 0; time < 2; ++time) platform.Receive("DoCustomCallBack", reply);
+    };
+    auto& boards = CorvaneGPLeaderboardService::Instance();
+    boards.LoadTopScores(1, "", "", 5, false, {&platform, [this](const CorvaneLeaderboardScores& top) {
+                                                   Note(top.scores.at(0).playerId, top.status);
+                                               }});
+    replyWith(R"("status":1,"scores":[{"playerId":"ada"}])");
+    for (const char* icon : {"old", "new", ""}) {
+        boards.GetLeaderboardPlayIcon("ada", {});
+        replyWith(Format(R"("playerId":"ada","playerIcon":"{0}")", icon));
+    }
+    EXPECT_EQ(boards.GetCorvanePlayerIconData("ada")->playerIcon, "new");
+
+    auto& saves = CorvaneGPSaveGameService::Instance();
+    saves.WriteSnapshot("save",
+                        {&platform, [this](const CorvaneSnapshotResult& r) { Note(r.snapshotData, r.status); }});
+    replyWith(R"("status":2,"snapshotData":"save")");
+    platform.Receive("OnGetSnapshot", R"({"saveName":"slot"})");
+    EXPECT_EQ(saves.Snapshot().value().saveName, "slot");
+    EXPECT_THAT(heard, ElementsAre("ada:1", "save:2"));
 }
 
 }  // namespace

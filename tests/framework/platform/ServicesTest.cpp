@@ -2,17 +2,20 @@
 
 #include "engine/core/Folders.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Layouts.h"
 #include "framework/foundation/CorvaneAsyncImageDownload.h"
 #include "framework/foundation/CorvaneAwaitableExtension.h"
 #include "framework/foundation/CorvaneFileUtils.h"
 #include "framework/foundation/CorvaneStringUtils.h"
 #include "framework/foundation/CorvaneValue.h"
+#include "framework/platform/entities/Entity.h"
 #include "framework/platform/facade/NetworkWatch.h"
 #include "framework/platform/net/CorvaneCheckCorvaneNetService.h"
 #include "framework/platform/net/CorvaneCommandDelegate.h"
 #include "framework/platform/net/CorvaneCommandService.h"
 #include "framework/platform/services/CorvaneDownloadService.h"
 #include "framework/platform/services/CorvaneUpdateResourceService.h"
+#include "framework/ui/UIUtils.h"
 #include "runtime/web/WebRequestComponent.h"
 #include "tests/framework/TestFramework.h"
 #include "tests/runtime/resources/ResourceRig.h"
@@ -194,6 +197,49 @@ TEST_F(Services, OnlyARealPictureIsCached) {
     }
     EXPECT_THAT(arrived, ElementsAre(false, true, true));
     EXPECT_EQ(host.Requests("/face").size(), 2u);
+}
+
+TEST_F(Services, ANetImageIsHiddenUntilARealPictureComes) {
+    host.Serve("/face", {{"<html>"}, {Bitmap::Filled({3, 2}, Color::White()).ToPng()}});
+    Image& image = Add<Image>();
+    for (const bool shown : {false, true}) {
+        UIUtils::GetNetImage(host.Url() + "/face", image, {&stage, [this](SpritePtr) { heard.push_back("shown"); }},
+                             {&stage, [this] { heard.push_back("failed"); }});
+        Step(10);
+        EXPECT_EQ(image.Enabled(), shown);
+    }
+    EXPECT_THAT(heard, ElementsAre("failed", "shown"));
+    EXPECT_EQ(image.GetSprite()->size, Vec2(3, 2));
+}
+
+TEST_F(Services, EachAwaitedLoadEndsWithItsOwnEvent) {
+    using Await = CorvaneAwaitableExtension;
+    Layouts::Define("Spark", "<Entity/>");
+    Layouts::Define("Room", "<Node/>");
+    host.Serve("/file", {{"contents"}});
+    const auto data = std::make_shared<EntityData>(1);
+    const auto entity = Await::AwaitShowEntity(entities, "Spark.xml", "Effects", data);
+    const auto noScene = Await::AwaitLoadScene(scenes, "Nowhere.xml"),
+               scene = Await::AwaitLoadScene(scenes, "Room.xml");
+    const auto noFile = Await::AwaitAddDownload(downloads, scratch / "b", host.Url() + "/gone");
+    const auto file = Await::AwaitAddDownload(downloads, scratch / "a", host.Url() + "/file");
+    Wait(1);
+    EXPECT_EQ(entity.Result()->Id(), data->Id());
+    EXPECT_TRUE(scene.Result() && file.Result());
+    for (const auto& failed : {noScene, noFile}) {
+        EXPECT_TRUE(failed.IsCompleted());
+        EXPECT_THROW(failed.Result(), TaskError);
+    }
+}
+
+TEST_F(Services, ABatchOfRepliesDeliversNothing) {
+    const std::string batch = R"({"responseMsg":[{"mCommand":"findMail","mTimestamp":"1","mData":{}}]})";
+    EXPECT_TRUE(CorvaneCommandService::CheckIsArray(batch));
+    EXPECT_FALSE(CorvaneCommandService::CheckIsArray("[]"));
+    Reply("findMail", batch);
+    Send("findMail");
+    Wait(1);
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/foundation/CorvaneAssetUtility.h"
+#include "framework/foundation/CorvaneBinaryReader.h"
 #include "game/data/Cells.h"
 #include "game/data/CorvaneDataTableNameList.h"
 #include "game/data/DataTableExtension.h"
@@ -149,6 +150,17 @@ TEST(Cells, NumbersTakeASpreadsheetsFormsAndNoOthers) {
     for (const char* cell : {"5.5", "1,,2", "2147483648"}) EXPECT_EQ(Read<std::vector<int>>(cell), "refused") << cell;
     EXPECT_EQ(Read<std::vector<std::string>>("a,| b"), "a|| b");
     EXPECT_EQ(Read<bool>("1"), "refused");
+}
+
+TEST(Cells, ACompoundKeepsItsPartsInOrderAsTextAndAsBytes) {
+    EXPECT_EQ(ParseVector3("1, 2,3"), Vec3(1, 2, 3));
+    EXPECT_THROW(ParseVector4("1,2,3"), ParseError);
+    EXPECT_THROW(ParseColor32("0,0,256,0"), ParseError);
+
+    const std::string bytes = "\xFF\0\0\xFF"s + "\0\0\x80\x3F"s + "\0\0\0\x40"s;
+    CorvaneBinaryReader reader(bytes);
+    EXPECT_EQ(reader.ReadColor32(), ParseColor32("255,0,0,255"));
+    EXPECT_EQ(reader.ReadVector2(), ParseVector2("1,2"));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Image.h"
 #include "framework/foundation/CorvaneFileUtils.h"
+#include "framework/ui/UIUtils.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/forms/VessikBaseUIForm.h"
-#include "engine/render/Image.h"
-#include "framework/ui/UIUtils.h"
 #include "tests/game/TestGame.h"
 
 namespace keepsake {

@@ -181,10 +181,22 @@ void Window::MeasureScreen() {
     PixelSize size;
     SDL_GL_GetDrawableSize(_window, &size.width, &size.height);
     Screen::SetSize(size);
+    _measured = Screen::Size();
     _exposed = true;
 }
 
+// When the game sets a resolution the window takes that size, as far as the desktop lets it.
+void Window::FollowScreenSize() {
+    const PixelSize wanted = Screen::Size();
+    if (wanted == _measured) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    SDL_SetWindowSize(_window, wanted.width * width / _measured.width, wanted.height * height / _measured.height);
+    MeasureScreen();
+}
+
 void Window::Draw() {
+    FollowScreenSize();
     if (Renderer::DrawFrame(std::exchange(_exposed, false))) SDL_GL_SwapWindow(_window);
 }
 

@@ -52,11 +52,13 @@ private:
     void HandleKey(const SDL_Event& event);
     Vec2 ToPixel(int x, int y) const;
     void MeasureScreen();
+    void FollowScreenSize();
     void Draw();
 
     Stage& _stage;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    PixelSize _measured;
     bool _exposed = true;
 };
 

@@ -200,7 +200,7 @@ void Label::AddGlyphs(Mesh& mesh, float outline, float drop, std::optional<Color
 
 void Label::FinishMesh(Mesh& mesh) {
     if (_behind.vertices.empty()) return;
-    if (GetNode().Find<MeshEffect>() && mesh.vertices.size() == Layout().glyphs.size() * Mesh::QuadVertices) {
+    if (GetNode().Find<MeshEffect>() && mesh.vertices.size() >= Layout().glyphs.size() * Mesh::QuadVertices) {
         Mesh plain;
         AddGlyphs(plain, 0, 0, std::nullopt);
         FollowFaces(_behind.vertices, plain.vertices, mesh.vertices);

@@ -5,7 +5,7 @@
 namespace keepsake {
 
 /// Stops taps in its node's rectangle, and draws nothing.
-class TapArea final : public Graphic {
+class TapArea : public Graphic {
 public:
     TapArea() { SetHitTarget(true); }
 

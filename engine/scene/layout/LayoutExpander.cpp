@@ -7,6 +7,7 @@
 #include "engine/scene/LayoutValue.h"
 #include "engine/scene/Scripts.h"
 #include "engine/scene/layout/LayoutLibrary.h"
+#include "engine/text/Label.h"
 
 namespace keepsake {
 
@@ -164,7 +165,7 @@ private:
 
         if (isPiece) return ExpandPiece(std::move(element), &scope, out);
         std::erase_if(element.attributes, [](const LayoutAttribute& one) { return one.value.empty(); });
-        if (element.tag != "Label") AddCaption(element, scope);
+        if (!IsLabel(element)) AddCaption(element, scope);
         NameByDefault(element, scope.root == &source ? scope.layout : element.tag);
         out.push_back(std::move(element));
     }
@@ -216,6 +217,13 @@ private:
             for (const LayoutElement& child : scope->root->children)
                 if (child.tag == "Style" && child.ValueOf("name") == name) return &child;
         return _library.FindStyle(name);
+    }
+
+    /// A subclass is told by making one, so that is left to the elements that have a text.
+    static bool IsLabel(const LayoutElement& element) {
+        if (element.tag == "Label") return true;
+        const bool hasText = element.Find("text") || element.Find("literal");
+        return hasText && dynamic_cast<const Label*>(Scripts::Make(element.tag).get());
     }
 
     void AddCaption(LayoutElement& element, const Scope& scope) {

@@ -7,7 +7,11 @@
 namespace keepsake {
 
 /// Hands its node's pointer events to whoever has set a callback.
-class CorvaneCustomEventHandler final : public Behaviour, public PressHandler, public ClickHandler, public HoverHandler, public DragHandler {
+class CorvaneCustomEventHandler final : public Behaviour,
+                                        public PressHandler,
+                                        public ClickHandler,
+                                        public HoverHandler,
+                                        public DragHandler {
 public:
     using Action = Callback<const PointerEvent&>;
 

@@ -4,10 +4,11 @@
 
 namespace keepsake {
 
-/// Sweeps bands of light over the node's `Image` for `moveTime` seconds each time it is shown. A sweep takes 5 / `speed`
-/// seconds. A greyed image stays as it is.
+/// Sweeps bands of light over the node's `Image` for `moveTime` seconds each time it is shown. A sweep takes 5 /
+/// `speed` seconds. A greyed image stays as it is.
 ///
-/// In a layout: `moveTime`, `lightColor`, `power`, `speed`, `largeWidth`, `littleWidth`, `length`, `skewRadio`, `shader`.
+/// In a layout: `moveTime`, `lightColor`, `power`, `speed`, `largeWidth`, `littleWidth`, `length`, `skewRadio`,
+/// `shader`.
 class CorvaneSetFlowTexMaterial final : public Behaviour {
 public:
     Color color{1, 0.92156863f, 0.015686275f, 1};

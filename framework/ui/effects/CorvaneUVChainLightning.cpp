@@ -27,7 +27,9 @@ void CorvaneUVChainLightning::Bind(Binder& layout) {
 
 void CorvaneUVChainLightning::Update() {
     if (Clock::Speed() == 0) return;
-    const auto endAt = [this](const Ref<Node>& node) { return node ? node->WorldPosition() + Vec2(0, yOffset) : Vec2(0); };
+    const auto endAt = [this](const Ref<Node>& node) {
+        return node ? node->WorldPosition() + Vec2(0, yOffset) : Vec2(0);
+    };
     _linePosList.clear();
     CollectLinPos(endAt(start), endAt(target), displacement, MaxSplits);
     _linePosList.push_back(endAt(target));

@@ -118,7 +118,8 @@ void CorvaneScrollList::ReBuild() {
 Vec2 CorvaneScrollList::FirstItemInset() const {
     const int across = Across();
     const bool vertical = _arrangement == Arrangement::Vertical;
-    const bool middle = vertical ? _horizontalAlign == HorizontalAlign::Middle : _verticalAlign == VerticalAlign::Middle;
+    const bool middle =
+        vertical ? _horizontalAlign == HorizontalAlign::Middle : _verticalAlign == VerticalAlign::Middle;
     const bool atEnd = vertical ? _horizontalAlign == HorizontalAlign::Right : _verticalAlign == VerticalAlign::Bottom;
     const float spare = _viewPort[across] - LengthOf(_maxPerLine, across);
 

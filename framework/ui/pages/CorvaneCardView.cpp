@@ -260,7 +260,8 @@ void CorvaneCardView::OnEndDrag(const PointerEvent&) {
 
 void CorvaneCardView::OnPointerClick(const PointerEvent& event) {
     if (_dragging || !event.target || event.target == _top) return;
-    const auto tapped = std::ranges::find_if(_cards, [&](const Card& card) { return event.target->IsInside(*card.root); });
+    const auto tapped =
+        std::ranges::find_if(_cards, [&](const Card& card) { return event.target->IsInside(*card.root); });
     if (tapped == _cards.end()) return;
     TurnTo(tapped - _cards.begin(), false).OnComplete({this, [this] { Refresh(); }});
     ResetAutoChangeTime();

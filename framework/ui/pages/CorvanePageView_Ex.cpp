@@ -26,7 +26,8 @@ void CorvanePageView_Ex::Init() {
 
     const float width = GetNode().Size().x, range = content.Size().x - width;
     _posList = {0};
-    for (int page = 1; page < content.ChildCount() - 1; ++page) _posList.push_back(range > 0 ? width * page / range : 0);
+    for (int page = 1; page < content.ChildCount() - 1; ++page)
+        _posList.push_back(range > 0 ? width * page / range : 0);
     _posList.push_back(1);
     Log::Info(ToString(_posList.size()));
     _init = true;

@@ -100,7 +100,9 @@ int CorvaneLinkImageText::CharactersBefore(int vertexIndex) const {
 
 std::vector<Rect> CorvaneLinkImageText::BoxesOf(const HrefInfo& link) const {
     const int first = CharactersBefore(link.startIndex), end = CharactersBefore(link.endIndex + 1);
-    const auto inLink = [&](const TextLayout::Glyph& glyph) { return glyph.character >= first && glyph.character < end; };
+    const auto inLink = [&](const TextLayout::Glyph& glyph) {
+        return glyph.character >= first && glyph.character < end;
+    };
 
     std::vector<Rect> boxes;
     for (const TextLayout::Line& line : Layout().lines) {

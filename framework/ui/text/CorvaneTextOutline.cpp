@@ -29,7 +29,8 @@ void Widen(std::span<Vertex, 3> triangle, float width) {
     const Vec2 center = (low + high) / 2.0f;
     const Vec4 ownUv(glm::min(a.uv, glm::min(b.uv, c.uv)), glm::max(a.uv, glm::max(b.uv, c.uv)));
     for (Vertex& vertex : triangle) {
-        const Vec2 outwards(vertex.position.x > center.x ? width : -width, vertex.position.y > center.y ? width : -width);
+        const Vec2 outwards(vertex.position.x > center.x ? width : -width,
+                            vertex.position.y > center.y ? width : -width);
         vertex.position += outwards;
         vertex.uv += positionToUv.ApplyToVector(outwards);
         vertex.extra = ownUv;
@@ -70,7 +71,8 @@ void CorvaneTextOutline::Refresh() const {
 
 const MaterialPtr& CorvaneTextOutline::SharedMaterial() const {
     const Shader& shader = _outlineMat->GetShader();
-    MaterialPtr& material = (*sharedMaterials)[Format("{0}|{1}|{2}", _outlineColor.ToHex(), _outlineWidth, shader.name)];
+    MaterialPtr& material =
+        (*sharedMaterials)[Format("{0}|{1}|{2}", _outlineColor.ToHex(), _outlineWidth, shader.name)];
     if (!material) {
         material = std::make_shared<Material>(shader);
         material->SetColor("_OutlineColor", _outlineColor);

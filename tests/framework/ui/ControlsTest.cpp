@@ -21,16 +21,28 @@ TEST_F(SmallControlsTest, ShapedAreasCatchSomeTapsAndLetOthersThrough) {
         const char* layout;
         Vec2 caught, passes;
     };
-    for (const auto& [layout, caught, passes] : {
-             Case{R"(<CorvaneCircleHollowCorvaneGraphicRect size="400" radius="50"/>)", {51, 0}, {49, 0}},
-             Case{R"(<CorvaneCircleHollowCorvaneGraphicRect size="400"/>)", {0, 0}, {201, 0}},
-             Case{R"(<CorvaneCircleHollowCorvaneGraphicRect size="400" radius="10" center="20 0">
-                 <Node bind="_circleParent" pos="100 0" scale="2"/></CorvaneCircleHollowCorvaneGraphicRect>)", {100, 0}, {155, 0}},
-             Case{R"(<RectHollowCorvaneGraphicRect size="400"><Node bind="_hollow" size="100"/></RectHollowCorvaneGraphicRect>)", {51, 0}, {49, 49}},
-             Case{R"(<RectHollowCorvaneGraphicRect size="400"><Node bind="_hollow" size="100" active="false"/></RectHollowCorvaneGraphicRect>)", {0, 0}, {0, 201}},
-             Case{R"(<CorvaneUIPolygonButton size="400" polygon="-100 -100, 0 0, 100 -100, 0 100"/>)", {0, 20}, {0, -20}},
-             Case{R"(<Button sprite="Common/icon_gold" size="400" script="CorvaneUIAlphaButton"/>)", {100, 50}, {185, 185}},
-         }) {
+    for (
+        const auto& [layout, caught, passes] : {
+            Case{R"(<CorvaneCircleHollowCorvaneGraphicRect size="400" radius="50"/>)", {51, 0}, {49, 0}},
+            Case{R"(<CorvaneCircleHollowCorvaneGraphicRect size="400"/>)", {0, 0}, {201, 0}},
+            Case{R"(<CorvaneCircleHollowCorvaneGraphicRect size="400" radius="10" center="20 0">
+                 <Node bind="_circleParent" pos="100 0" scale="2"/></CorvaneCircleHollowCorvaneGraphicRect>)",
+                 {100, 0},
+                 {155, 0}},
+            Case{
+                R"(<RectHollowCorvaneGraphicRect size="400"><Node bind="_hollow" size="100"/></RectHollowCorvaneGraphicRect>)",
+                {51, 0},
+                {49, 49}},
+            Case{
+                R"(<RectHollowCorvaneGraphicRect size="400"><Node bind="_hollow" size="100" active="false"/></RectHollowCorvaneGraphicRect>)",
+                {0, 0},
+                {0, 201}},
+            Case{
+                R"(<CorvaneUIPolygonButton size="400" polygon="-100 -100, 0 0, 100 -100, 0 100"/>)", {0, 20}, {0, -20}},
+            Case{R"(<Button sprite="Common/icon_gold" size="400" script="CorvaneUIAlphaButton"/>)",
+                 {100, 50},
+                 {185, 185}},
+        }) {
         Node& area = Load(layout);
         EXPECT_EQ(PointerDispatcher::NodeAt(caught), &area) << layout;
         EXPECT_EQ(PointerDispatcher::NodeAt(passes), nullptr) << layout;
@@ -41,7 +53,9 @@ TEST_F(SmallControlsTest, ShapedAreasCatchSomeTapsAndLetOthersThrough) {
 TEST_F(SmallControlsTest, PointerEventsReachTheirCallbacks) {
     auto& handler = Load(R"(<Image size="200" script="CorvaneCustomEventHandler"/>)").Get<CorvaneCustomEventHandler>();
     std::string heard;
-    const auto note = [&](const char* word) { return CorvaneCustomEventHandler::Action(this, [&heard, word] { heard += word; }); };
+    const auto note = [&](const char* word) {
+        return CorvaneCustomEventHandler::Action(this, [&heard, word] { heard += word; });
+    };
     handler.ActionPointerEnter = note("enter ");
     handler.ActionPointerDown = note("down ");
     handler.ActionDrag = note("drag ");
@@ -55,7 +69,8 @@ TEST_F(SmallControlsTest, PointerEventsReachTheirCallbacks) {
 }
 
 TEST_F(SmallControlsTest, ATapOnAnInputBeingEditedOpensItAfresh) {
-    auto& input = Load(R"(<TextInput size="200" script="CorvaneInputFieldReactive"><Label bind="_label"/></TextInput>)").Get<TextInput>();
+    auto& input = Load(R"(<TextInput size="200" script="CorvaneInputFieldReactive"><Label bind="_label"/></TextInput>)")
+                      .Get<TextInput>();
     Tap({0, 0});
     Touch(Kind::PointerDown, {0, 0});
     EXPECT_FALSE(input.IsEditing());
@@ -94,9 +109,11 @@ TEST_F(SmallControlsTest, ContentsTakeThePlacesOfTheirOrientationAndHand) {
 
 TEST_F(SmallControlsTest, ResolutionDropsToTheDesignSizeAgainAfterEachPause) {
     auto& resolution = Load(R"(<CorvaneDynamicSetResolution
-        designList="720 1280, 720 1280, 720 1280, 720 1280, 720 1280"/>)").Get<CorvaneDynamicSetResolution>();
+        designList="720 1280, 720 1280, 720 1280, 720 1280, 720 1280"/>)")
+                           .Get<CorvaneDynamicSetResolution>();
     using enum RAMRunLevel;
-    for (const auto& [megabytes, level] : {std::pair(6144, Default), {1024, RAM5M}, {4096, RAM3G}, {2048, RAM1G}, {4097, RAM1G}}) {
+    for (const auto& [megabytes, level] :
+         {std::pair(6144, Default), {1024, RAM5M}, {4096, RAM3G}, {2048, RAM1G}, {4097, RAM1G}}) {
         resolution.CheckRAMRunLevel(megabytes);
         EXPECT_EQ(resolution.RAMLevel(), level) << megabytes;
     }

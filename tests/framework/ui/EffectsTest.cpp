@@ -24,7 +24,8 @@ TexturePtr Plain(Color color) {
 }
 
 TEST_F(EffectsTest, LightCrossesTheImageEachTimeItIsShown) {
-    Node& node = Load(R"(<Image size="400 100" color="#000000" script="CorvaneSetFlowTexMaterial" moveTime="1" length="0.8"/>)");
+    Node& node =
+        Load(R"(<Image size="400 100" color="#000000" script="CorvaneSetFlowTexMaterial" moveTime="1" length="0.8"/>)");
     EXPECT_EQ(node.Get<CorvaneSetFlowTexMaterial>().length, 0.5f);
     for (int showing = 0; showing < 2; ++showing) {
         node.SetActive(false);
@@ -147,7 +148,8 @@ TEST_F(BodyPartsTest, LogsAMissingPartOrModelAndDoesNotCallBack) {
     Utils::UpdateSkeleton(bones, worn, "Dragon", "Parts/Arm", skin, count);
     Utils::UpdateSkeleton(bones, true, worn, "Dragon", "Parts/Arm", count);
     Step(3);
-    EXPECT_THAT(log.TakeProblems(), ElementsAre("error = Assets/GameMain/Keepsake/Model/Knight.FBX", HasSubstr("Dragon")));
+    EXPECT_THAT(log.TakeProblems(),
+                ElementsAre("error = Assets/GameMain/Keepsake/Model/Knight.FBX", HasSubstr("Dragon")));
     EXPECT_EQ(done, 0);
 }
 

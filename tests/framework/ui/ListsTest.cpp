@@ -35,7 +35,8 @@ struct ListsTest : WidgetTest {
             shown.insert(entryOf.at(&item));
         }
         const float offset = std::max(scroll.Offset()[axis], 0.0f);
-        for (int entry = FloorToInt(offset / 100) * 3; entry < std::min(CeilToInt(offset / 100 + 4) * 3, count); ++entry)
+        for (int entry = FloorToInt(offset / 100) * 3; entry < std::min(CeilToInt(offset / 100 + 4) * 3, count);
+             ++entry)
             EXPECT_EQ(shown.count(entry), 1u) << entry << " at " << offset;
     }
 
@@ -61,17 +62,20 @@ struct ListsTest : WidgetTest {
 
     CorvaneUIGridList& Grid(std::string_view tag, std::string_view size) {
         return Load(Format(R"(<{0} size="{1}"><Node name="Viewport" stretch="both">
-            <Node name="Content"/><Image name="item" size="100"/></Node></{0}>)", tag, size)).Get<CorvaneUIGridList>();
+            <Node name="Content"/><Image name="item" size="100"/></Node></{0}>)",
+                           tag, size))
+            .Get<CorvaneUIGridList>();
     }
 
     CorvaneScrollList& List(std::string_view attributes, std::string_view itemSize = "100") {
         Node& node = Load(Format(R"(<CorvaneScrollList {0}>
-            <Image script="UICell" bind="_item" size="{1}" active="false"/></CorvaneScrollList>)", attributes, itemSize));
+            <Image script="UICell" bind="_item" size="{1}" active="false"/></CorvaneScrollList>)",
+                                 attributes, itemSize));
         auto& list = node.Get<CorvaneScrollList>();
         list.onCellForRowAtIndexPath = {this, [this](int index, Node& item, UICell* cell) {
-            EXPECT_EQ(cell, item.Find<UICell>());
-            Fill(item, index);
-        }};
+                                            EXPECT_EQ(cell, item.Find<UICell>());
+                                            Fill(item, index);
+                                        }};
         return list;
     }
 
@@ -116,7 +120,8 @@ TEST_F(ListsTest, GridRefillsOnlyWhatEntersAndKeepsItsPlaceOnRefresh) {
     grid.Refresh(-1, fill);
     grid.Init(100, 100, 0, 4);
     grid.InitList(5, fill);
-    EXPECT_THAT(log.TakeProblems(), ElementsAre("Invalid list index range!", "Row and column counts must not be zero!"));
+    EXPECT_THAT(log.TakeProblems(),
+                ElementsAre("Invalid list index range!", "Row and column counts must not be zero!"));
 }
 
 TEST_F(ListsTest, ScrollListShowsTenThousandEntriesWithEighteenItems) {
@@ -181,8 +186,14 @@ TEST_F(ListsTest, ScrollListFitsAndAlignsItsItems) {
              Case{R"(maxPerLine="4")", "100", {100, 100}, {100 + 200 / 3.0f, 0}},
              Case{R"(maxPerLine="4")", "200 100", {150, 75}, {150, 0}},
              Case{R"(marginLeft="20" marginTop="5" rowSpace="10")", "700 100", {580, 100}, {20, -115}},
-             Case{R"(maxPerLine="2" autoLayout="false" horizontalAlign="right" marginRight="10")", "100", {100, 100}, {490, 0}},
-             Case{R"(arrangement="horizontal" verticalAlign="middle" horizontalCenter="true")", "100", {100, 100}, {300, -150}},
+             Case{R"(maxPerLine="2" autoLayout="false" horizontalAlign="right" marginRight="10")",
+                  "100",
+                  {100, 100},
+                  {490, 0}},
+             Case{R"(arrangement="horizontal" verticalAlign="middle" horizontalCenter="true")",
+                  "100",
+                  {100, 100},
+                  {300, -150}},
          }) {
         auto& list = List(Format(R"(size="600 400" childCount="2" {0})", attributes), item);
         const Node& shown = *list.ScrollRect().Content().FindChild("1");

@@ -15,7 +15,9 @@ using testing::ElementsAre;
 struct ScrollPagesTest : WidgetTest {
     CorvanePageView_Ex& Pages(int pageWidth) {
         auto& pages = Load(Format(R"(<CorvanePageView_Ex axis="x" size="400" childCount="4">
-            <Row fit="x"><Image repeat="5" size="{0}"/></Row></CorvanePageView_Ex>)", pageWidth)).Get<CorvanePageView_Ex>();
+            <Row fit="x"><Image repeat="5" size="{0}"/></Row></CorvanePageView_Ex>)",
+                                  pageWidth))
+                          .Get<CorvanePageView_Ex>();
         pages.OnPageChanged = {this, [this](int page) { changes.push_back(page); }};
         pages.Init();
         return pages;
@@ -67,7 +69,8 @@ struct RingPagesTest : WidgetTest {
     }
 
     CorvanePageView& view = Load(R"(<CorvanePageView size="720 400" totalPageNum="10000">
-        <Image repeat="3" bind="_items" size="720 400"/></CorvanePageView>)").Get<CorvanePageView>();
+        <Image repeat="3" bind="_items" size="720 400"/></CorvanePageView>)")
+                                .Get<CorvanePageView>();
     std::map<const Node*, int> pageOf;
 };
 
@@ -120,7 +123,10 @@ struct CardViewTest : WidgetTest {
     CorvaneCardView& Cards(std::string_view attributes, int count = 5) {
         auto& view = Load(Format(R"(<Node><CorvaneCardView isScale="true" {0}>
             <Image bind="_template" size="200 300"><Button name="Go" size="200 60" pos="0 -100"/></Image>
-            </CorvaneCardView></Node>)", attributes)).Child(0).Get<CorvaneCardView>();
+            </CorvaneCardView></Node>)",
+                                 attributes))
+                         .Child(0)
+                         .Get<CorvaneCardView>();
         view.ClearToCache();
         for (int number = 1; number <= count; ++number) view.Spawn(ToString(number));
         view.Refresh();

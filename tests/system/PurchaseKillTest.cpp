@@ -37,6 +37,7 @@ const Purchase Purchases[] = {
     {"MonthlyCardGold", {}, {"open 1078", "wait 1"}, "Card1/Buy", 77, Gold, 800},
     {"MonthlyCardDays", {}, {"open 1078", "wait 1"}, "Card1/Buy", 77, "MonthlyCardRemainingSeconds", 30 * 86400},
     {"NovicePack", {}, {"open 1054", "wait 1"}, "Panel/Buy", 1, Gold, 1000},
+    {"PiggyBank", {{Constant::ReserveGold::ReserveGoldNum, 150}}, {"open 1047", "wait 1"}, "Panel/Buy", 14, Gold, 500},
     {"ChainStep", SecondStepOfTheChain, {"open 1062", "wait 2"}, "OnGetClick", 60, Gold, 600},
 };
 

@@ -8,6 +8,7 @@
 #include "game/gaming/level/LevelComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/store/bank/ReserveGoldBtn.h"
 #include "game/store/bank/ReserveGoldCompent.h"
 #include "game/store/bank/ReserveGoldPool.h"
 
@@ -26,6 +27,7 @@ KEEPSAKE_SCRIPT(VictoryPiggyBank);
 
 void VictoryPiggyBank::Bind(Binder& layout) {
     layout.Field("_pig", _pig);
+    layout.Field("_reserveGoldBtn", _reserveGoldBtn);
     layout.Field("_coinSource", _coinSource);
     layout.Field("_bankCoins", _bankCoins);
     layout.Action("OnReserveGoldClick", [] { UIExtension::OpenUIForm(UIFormId::ReserveGoldView); });
@@ -41,7 +43,7 @@ void VictoryPiggyBank::Deposit(int gold) {
 }
 
 Routine VictoryPiggyBank::ShowDeposit(int gold) {
-    // TODO(ReserveGoldBtn): make _pig one, and call its UpInfo here.
+    _reserveGoldBtn->UpInfo();
     _pig->SetTakesTaps(false);
     Tweens::MoveX(*_pig, ShownX, SlideSeconds);
     co_await Seconds(SlideSeconds);

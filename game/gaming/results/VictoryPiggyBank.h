@@ -18,6 +18,7 @@ private:
     Routine ShowDeposit(int gold);
 
     Ref<Node> _pig, _coinSource;
+    Ref<ReserveGoldBtn> _reserveGoldBtn;
     Ref<ReserveGoldPool> _bankCoins;
 };
 

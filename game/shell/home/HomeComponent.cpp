@@ -14,6 +14,7 @@
 #include "game/shell/home/popups/StarterOffer.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/bank/ReserveGoldCompent.h"
 #include "game/store/coupons/CouponComponent.h"
 #include "runtime/settings/SettingComponent.h"
 
@@ -124,9 +125,7 @@ bool HomeComponent::OpenStep(HomeStep step) {
             return true;
         case HomeStep::FeedBackView: UIExtension::OpenUIForm(UIFormId::FeedBackView, Continuation()); return true;
         case HomeStep::GainCouponView: GameEntry::Coupon->OpenGainCouponView(IsHomeStep); return true;
-        case HomeStep::ReserveGoldView:
-            // TODO(ReserveGoldCompent): GameEntry::ReserveGold->isDialogReserveGoldView = false;
-            [[fallthrough]];
+        case HomeStep::ReserveGoldView: GameEntry::ReserveGold->isDialogReserveGoldView = false; [[fallthrough]];
         default: UIExtension::OpenUIForm(HomeSteps::FormOf(step), IsHomeStep); return true;
     }
 }

@@ -24,6 +24,7 @@
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/bank/ReserveGoldBtn.h"
 #include "game/store/prizes/PrizeComponent.h"
 #include "runtime/events/EventComponent.h"
 
@@ -57,6 +58,7 @@ KEEPSAKE_SCRIPT(HomeEntries);
 
 void HomeEntries::Bind(Binder& layout) {
     layout.Field("_signinBtn", _signinBtn);
+    layout.Field("_reserveGoldBtn", _reserveGoldBtn);
     layout.Field("_adBenefitBtnItem", _adBenefitBtnItem);
     layout.Field("_txtAdBenefitTime", _txtAdBenefitTime);
     layout.Field("_objDailyPackBtn", _objDailyPackBtn);
@@ -120,8 +122,7 @@ void HomeEntries::RefreshUnlocks() {
 }
 
 void HomeEntries::OnHomeRefresh() {
-    // TODO(ReserveGoldBtn): place it in HomeEntries.xml; _reserveGoldBtn->UpInfo();
-
+    _reserveGoldBtn->UpInfo();
     _signinBtn->UpdateState();
     _btnFailPackBtn->InitBtn();
     _objDailyPackBtn->GetNode().SetActive(!GameEntry::DailyPack->IsSoldOut());

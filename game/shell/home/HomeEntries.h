@@ -7,6 +7,7 @@ namespace keepsake {
 class DailyPackBtn;
 class FailLimitPackBtn;
 class Label;
+class ReserveGoldBtn;
 class SigninBtnItem;
 struct LimitPackEvent;
 
@@ -36,6 +37,7 @@ private:
     void ShowOfferCountDowns();
 
     Ref<SigninBtnItem> _signinBtn;
+    Ref<ReserveGoldBtn> _reserveGoldBtn;
     Ref<DailyPackBtn> _objDailyPackBtn;
     Ref<FailLimitPackBtn> _btnFailPackBtn;
     Ref<Node> _adBenefitBtnItem, _objBoxBtnRedDot, _gmButton;

@@ -12,6 +12,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/rewards/RewardComponent.h"
+#include "game/store/bank/ReserveGoldView.h"
 #include "game/store/purchases/IAPComponent.h"
 #include "game/store/shop/ShopComponent.h"
 #include "runtime/events/EventComponent.h"
@@ -94,9 +95,11 @@ void ReserveGoldCompent::GiveReserveGoldReward() {
     ShowPurchase(gold, bought.Level);
 }
 
-void ReserveGoldCompent::ShowPurchase(int gold, [[maybe_unused]] int boughtLevel) const {
-    // TODO(ReserveGoldView): the open form plays its show first.
-    GameEntry::Reward->ShowRewardView(RewardType::Gold, gold);
+void ReserveGoldCompent::ShowPurchase(int gold, int boughtLevel) const {
+    if (auto* view = UIExtension::GetUIForm<ReserveGoldView>(UIFormId::ReserveGoldView))
+        view->OnPaySuccess(gold, boughtLevel, boughtLevel < _maxLevel);
+    else
+        GameEntry::Reward->ShowRewardView(RewardType::Gold, gold);
 }
 
 bool ReserveGoldCompent::CheckReserveGoldAd() const {

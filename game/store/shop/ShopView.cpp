@@ -13,6 +13,7 @@
 #include "game/shell/main/MainView.h"
 #include "game/shell/topbar/TopContainer.h"
 #include "game/store/prizes/PrizeComponent.h"
+#include "game/store/prizes/ShopPrizeContainer.h"
 #include "game/store/shop/StorePage.h"
 #include "runtime/events/EventComponent.h"
 
@@ -25,7 +26,7 @@ void ShopView::Bind(Binder& layout) {
     layout.Field("_topContainer", _topContainer);
     layout.Field("_storePage", _storePage);
     layout.Field("_monthlyCardContainer", _monthlyCardContainer);
-    // TODO(ShopPrizeContainer): layout.Field("_prizeContainer", _prizeContainer);
+    layout.Field("_prizeContainer", _prizeContainer);
     layout.Field("_toggles", _toggles);
     layout.Field("_pages", _pages);
     layout.Field("_imgPrizeRedTips", _imgPrizeRedTips);
@@ -88,7 +89,7 @@ void ShopView::ShowPage(int index) {
 }
 
 void ShopView::DrawPrizes() {
-    // TODO(ShopPrizeContainer): _prizeContainer->ResetView();
+    _prizeContainer->ResetView();
 }
 
 void ShopView::DrawRedDots() {
@@ -97,7 +98,7 @@ void ShopView::DrawRedDots() {
 }
 
 void ShopView::OnPrizesChanged() {
-    // TODO(ShopPrizeContainer): _prizeContainer->UpdateItemsBtn();
+    DrawPrizes();
     DrawRedDots();
 }
 

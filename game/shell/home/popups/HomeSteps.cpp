@@ -15,6 +15,7 @@
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/home/HomeKeys.h"
 #include "game/shell/home/popups/StarterOffer.h"
+#include "game/store/bank/ReserveGoldCompent.h"
 #include "game/store/coupons/CouponComponent.h"
 #include "runtime/settings/SettingComponent.h"
 
@@ -38,10 +39,8 @@ bool CheckFeedBackDialog() {
 
 bool IsDue(HomeStep step) {
     switch (step) {
-        case HomeStep::FeedBackView:
-            return CheckFeedBackDialog();
-            // TODO(ReserveGoldCompent): case HomeStep::ReserveGoldView: return ReserveGold->isDialogReserveGoldView;
-
+        case HomeStep::FeedBackView: return CheckFeedBackDialog();
+        case HomeStep::ReserveGoldView: return GameEntry::ReserveGold->isDialogReserveGoldView;
         case HomeStep::LimitPackView: return GameEntry::LimitPack->CheckOpenLimitPackView();
 
         case HomeStep::GainCouponView: return GameEntry::Coupon->CheckOpenGainCouponView();

@@ -93,7 +93,9 @@ void Button::RefreshGrey() {
         if (graphic && graphic->IsGrey()) graphic->SetGrey(false);
     if (_interactable || !_greyWhenOff) return;
     for (Graphic* graphic : GetNode().FindAllInChildren<Graphic>()) {
-        if (graphic->GetMaterial()) continue;
+        // A material is left alone, as it could not be given back; but a passing light would only invite a tap.
+        const MaterialPtr& material = graphic->GetMaterial();
+        if (material && material->GetShader().name != "FlowLight") continue;
         graphic->SetGrey(true);
         _greyed.emplace_back(graphic);
     }

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/effects/CorvaneMeshRendererUtils.h"
 #include "framework/ui/effects/CorvaneSetFlowTexMaterial.h"
 #include "framework/ui/effects/CorvaneShaderHelper.h"
@@ -38,7 +39,7 @@ TEST_F(EffectsTest, LightCrossesTheImageEachTimeItIsShown) {
     }
 
     node.Get<CorvaneSetFlowTexMaterial>().OnWaitAnim(0.1f);
-    node.Get<Image>().SetGrey(true);
+    node.Add<Button>().SetInteractable(false);
     Wait(0.2);
     EXPECT_TRUE(node.Get<Image>().IsGrey());
 }

@@ -4,7 +4,7 @@
 
 namespace keepsake {
 
-/// The id by which support knows the player; empty until the phone side has sent it.
+/// The id by which support knows the player, made up at the first launch.
 std::string UserId();
 /// Copies it to the clipboard and says so, if there is one.
 void CopyUserId();

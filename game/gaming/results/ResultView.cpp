@@ -5,6 +5,7 @@
 #include "game/gaming/match/GamingComponent.h"
 #include "game/gaming/results/ResultWallet.h"
 #include "game/shell/GameEntry.h"
+#include "runtime/settings/SettingComponent.h"
 
 namespace keepsake {
 
@@ -25,6 +26,7 @@ void ResultView::ExitToGifts() {
 void ResultView::OnOpen(const std::any& userData) {
     VessikBaseUIForm::OnOpen(userData);
     Wallet().OnOpen();
+    GameEntry::Setting->Save();  // At the frame's end, so the stages won reach the disk together with their rewards.
 }
 
 void ResultView::OnClose(bool isShutdown, const std::any& userData) {

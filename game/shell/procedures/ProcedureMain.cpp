@@ -3,6 +3,7 @@
 #include "engine/scene/Scripts.h"
 #include "game/data/constants/SettingKeys.h"
 #include "game/gaming/level/LevelComponent.h"
+#include "game/gaming/match/GamingComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
@@ -20,9 +21,10 @@ void ProcedureMain::OnEnter() {
     if (settings.GetBool(Constant::Setting::IsFirstGameKey, true)) {
         GameEntry::Level->EnterLevel(GameEntry::Girls->GetDisplayGirlsID(1), -1, 0);
         settings.SetBool(Constant::Setting::IsFirstGameKey, false);
-    } else {
-        UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{HomeTabType::Home, true});
     }
+    // Also when the first level would not start, or the loading screen would stay for good.
+    if (!GameEntry::Gaming->IsGameScene())
+        UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{HomeTabType::Home, true});
 }
 
 }  // namespace keepsake

@@ -25,7 +25,7 @@ public:
     bool UseNoAdsTicketForScene(int sceneID, int useCount = 1);
     bool UseNoAdsTicket(int useCount = 1) { return UseNoAdsTicketForScene(0, useCount); }
 
-    /// `onConfirm` runs on the form's button only, and not for the back key. The title is "UI/Yougot" by default.
+    /// `onConfirm` runs on the form's button only. The title is "UI/Yougot" by default.
     void ShowRewardView(std::vector<int> types, std::vector<int> counts, Callback<> onConfirm = {},
                         std::string titleKey = {}) const;
     void ShowRewardView(RewardType type, int count, Callback<> onConfirm = {}, std::string titleKey = {}) const;

@@ -10,6 +10,7 @@
 #include "game/gaming/screen/picture/PictureQueue.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
+#include "game/shell/rewards/CurrencyComponent.h"
 #include "tests/driver/MatchPlayer.h"
 #include "tests/game/TestGame.h"
 
@@ -196,6 +197,28 @@ TEST(GameScreen, PlaysAStoryThatIsNotOnTheDevice) {
     rig.CompleteGrade();
     rig.game.Press("OnGradeFinishNodeClick");
     rig.game.Until(UIFormId::GameVictoryView, 1);
+}
+
+TEST(GameScreen, ShowsAPictureThatArrivesDuringTheAttempt) {
+    ScreenRig rig;
+    rig.game.SetNetwork(false);
+    rig.Play(3, 1);
+    rig.game.SetNetwork(true);
+    GameEntry::Picture->CheckAndLoadPictureAsset(rig.match.LevelPicID(), true);
+    rig.game.Until([&] { return rig.Get<MatchPicture>().IsIdlePlaying(); }, "the idle video");
+    EXPECT_NE(rig.Get<MatchPicture>().Target().GetTexture(), GameEntry::Picture->DefaultTexture());
+}
+
+TEST(GameScreen, AWonGradeAndItsGoldSurviveAKillAsTheResultOpens) {
+    ScreenRig rig;
+    rig.Play();
+    rig.CompleteGrade();
+    rig.game.Until(UIFormId::GameVictoryView);
+    const int gold = GameEntry::Currency->Get(CurrencyType::Gold);
+
+    rig.game.Restart(Driver::Ending::Kill);
+    EXPECT_EQ(GameEntry::Girls->GetGirlsGradeData(1, 1, 2)->FinishedLevel, 3);
+    EXPECT_EQ(GameEntry::Currency->Get(CurrencyType::Gold), gold);
 }
 
 TEST(GameScreen, TheFinishButtonStaysUsableWhileItSettlesNothing) {

@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "game/data/enums/UIFormId.h"
 #include "game/data/events/CurrencyEvents.h"
+#include "game/shell/forms/UIExtension.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/topbar/CurrencyBar.h"
@@ -75,6 +76,8 @@ TEST(Rewards, TheFormCallsBackOnItsButtonOnlyAndForgetsWhenReused) {
     show(RewardType::Gold, count);
     EXPECT_TRUE(game.Shows("You got") && game.Shows("+5"));
     game.Back();
+    ASSERT_TRUE(game.IsOpen(UIFormId::CommonRewardView)) << "Whoever waits for its button would wait for good.";
+    UIExtension::CloseUIForm(UIFormId::CommonRewardView);
 
     show(RewardType::GiftToGem, {});
     EXPECT_TRUE(game.Shows("+10") && !game.Shows("+5"));

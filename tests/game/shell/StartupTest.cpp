@@ -128,6 +128,16 @@ TEST(Startup, OnlyTheFirstRunIsANewPlayersAndTheUserIdStays) {
     EXPECT_THAT(CorvaneDictionaryData::Instance().GetValue("OffLineData"), StartsWith("2025-03-10"));
 }
 
+TEST(Startup, GoesHomeWhenTheFirstLevelCannotBePlayed) {
+    GameSetup setup{.settings = {{"IsFirstGameKey", true}}};
+    for (int story = 1; story <= 5; ++story)
+        for (int grade = 1; grade <= 3; ++grade)
+            setup.settings.push_back({"GirlsGradeFinishKey1_" + ToString(story) + "_" + ToString(grade), 3});
+    TestGame game(setup);
+    EXPECT_TRUE(game.IsOpen(UIFormId::MainView));
+    EXPECT_EQ(game.TakeProblems().size(), 1u);
+}
+
 TEST(Startup, TheLockScreenOpensOverTheMainForm) {
     TestGame game({.settings = {{"ZBKey", true}}});
     EXPECT_TRUE(game.IsOpen(UIFormId::MainView));

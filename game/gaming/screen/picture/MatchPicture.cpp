@@ -20,6 +20,12 @@ namespace keepsake {
 
 KEEPSAKE_SCRIPT(MatchPicture);
 
+namespace {
+
+constexpr float DownloadCheckSeconds = 0.25f;
+
+}  // namespace
+
 bool MatchPicture::IsGreenBackgroundModel() {
     return GameEntry::Level->IsGreenBackgroundModel();
 }
@@ -78,7 +84,17 @@ void MatchPicture::LoadStandby(int picId) {
     if (HasTexture() || _standbyLoad.IsRunning())
         return CorvaneDebug::LogD("[FlowTrace] LoadPic skipped - story flow keeps single standby video");
     CorvaneDebug::LogD("[FlowTrace] LoadPic - story flow first load, loading standby video");
-    _standbyLoad = StartRoutine(LoadStandbyMedia(picId));
+    _standbyLoad = StartRoutine(FollowStandby(picId));
+}
+
+Routine MatchPicture::FollowStandby(int picId) {
+    const auto isOnDevice = [picId] { return GameEntry::Picture->HasPictureAssetExisted(picId); };
+    const bool wasOnDevice = isOnDevice();
+    co_await LoadStandbyMedia(picId);
+    if (wasOnDevice) co_return;
+    while (!isOnDevice()) co_await Seconds(DownloadCheckSeconds);
+    // By now the story's closing video may have the screen.
+    if (!GameEntry::Gaming->IsSettlement()) co_await LoadStandbyMedia(picId);
 }
 
 Routine MatchPicture::LoadStandbyMedia(int picId) {

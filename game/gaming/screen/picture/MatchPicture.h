@@ -34,6 +34,7 @@ public:
     void ShowGreenBackground();
 
     /// A story's one idle video, or its still when that is missing. It is held back while the opening video is due.
+    /// A picture that is still being downloaded takes over from the placeholder when it arrives.
     void LoadStandby(int picId);
     void RestartStandbyVideo();
 
@@ -54,6 +55,7 @@ public:
     void ApplyMuteRules();
 
 private:
+    Routine FollowStandby(int picId);
     Routine LoadStandbyMedia(int picId);
     Routine LoadStandbyFallback(int picId);
     void PlayIdle(VideoClipPtr clip);

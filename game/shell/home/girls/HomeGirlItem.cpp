@@ -9,6 +9,7 @@
 #include "framework/ui/Localized.h"
 #include "game/gaming/dialogs/DifficultyDialogViewData.h"
 #include "game/gaming/level/LevelComponent.h"
+#include "game/gaming/match/GamingComponent.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
@@ -44,6 +45,7 @@ Callback<> LevelEntry(const GirlsData& girl) {
     return Callback<>::Unowned([girlId = girl.GirlId, grade = girl.CurGrade, story = girl.CurStory] {
         LoadingView::OpenView();
         GameEntry::Level->EnterLevel(girlId, grade, story);
+        if (!GameEntry::Gaming->IsGameScene()) LoadingView::CloseView();  // The grade cannot be played.
     });
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/rows/MatchRows.h"
 #include "game/gaming/boosters/PropItemComponent.h"
 #include "game/gaming/boosters/RewardTypeUtility.h"
+#include "game/gaming/dialogs/MatchPause.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
@@ -77,8 +78,8 @@ void GameBuyPropItemView::OnOpen(const std::any& userData) {
     _txtPrice->SetText(std::to_string(_itemPrice));
     ShowVideosLeft();
 
-    GameEntry::Gaming->PauseGame();
     GameEntry::Event->Subscribe(this, &GameBuyPropItemView::OnAdRewardComplete);
+    PauseMatchFor(*this);
 }
 
 void GameBuyPropItemView::OnClose(bool isShutdown, const std::any& userData) {

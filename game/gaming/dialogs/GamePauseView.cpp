@@ -5,6 +5,7 @@
 #include "engine/scene/Scripts.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/constants/SettingKeys.h"
+#include "game/gaming/dialogs/MatchPause.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/sound/SoundExtension.h"
@@ -43,8 +44,8 @@ void GamePauseView::Bind(Binder& layout) {
 
 void GamePauseView::OnOpen(const std::any& userData) {
     VessikBaseUIForm::OnOpen(userData);
-    GameEntry::Gaming->PauseGame();
     ShowSwitches();
+    PauseMatchFor(*this);
 }
 
 void GamePauseView::OnClose(bool isShutdown, const std::any& userData) {

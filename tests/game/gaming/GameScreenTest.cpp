@@ -10,6 +10,7 @@
 #include "game/gaming/screen/picture/PictureQueue.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
+#include "game/shell/forms/UIExtension.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "tests/driver/MatchPlayer.h"
 #include "tests/game/TestGame.h"
@@ -219,6 +220,18 @@ TEST(GameScreen, AWonGradeAndItsGoldSurviveAKillAsTheResultOpens) {
     rig.game.Restart(Driver::Ending::Kill);
     EXPECT_EQ(GameEntry::Girls->GetGirlsGradeData(1, 1, 2)->FinishedLevel, 3);
     EXPECT_EQ(GameEntry::Currency->Get(CurrencyType::Gold), gold);
+}
+
+TEST(GameScreen, ADialogThatStopsTimeGivesWayToAResultOfTheSameFrame) {
+    for (const UIFormId dialog : {UIFormId::GamePauseView, UIFormId::GameBuyPropItemView}) {
+        ScreenRig rig;
+        rig.Play();
+        UIExtension::OpenUIForm(dialog);
+        rig.match.GameFaild(true);
+        rig.game.Wait(1);
+        rig.game.Press("OnMenuClick");
+        rig.game.Until([&] { return rig.game.CanPress("OnStartButtonClick"); }, "the home screen");
+    }
 }
 
 TEST(GameScreen, TheFinishButtonStaysUsableWhileItSettlesNothing) {

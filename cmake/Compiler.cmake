@@ -14,6 +14,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # With the optimiser on, g++ 12 raises these falsely inside its own std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
     add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow>")
+    if(CMAKE_UNITY_BUILD)
+        # It takes the sources that are compiled together for headers.
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
 endif()
 
 # Paths are made relative, so that several checkouts share one cache.

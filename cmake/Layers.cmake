@@ -14,6 +14,18 @@ endfunction()
 
 keepsake_precompiled(precompiled)
 
+# With CMAKE_UNITY_BUILD on, the sources of each folder are compiled as one, which is several times quicker. So the
+# names that are private to a file must differ within its folder.
+function(keepsake_group_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(source ${ARGN})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # keepsake_layer(name [FOLDER folder] [USES layer] [LIBRARIES library...] [PRECOMPILED target])
 # Every source under the folder but its main.cpp, and what needs a JDK.
 function(keepsake_layer name)
@@ -28,6 +40,7 @@ function(keepsake_layer name)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/jni/[^/]*$")
 
     add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp)
+    keepsake_group_by_folder(${name} ${sources})
     target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LIBRARIES})
     if(NOT name STREQUAL "bake")
         target_precompile_headers(${name} REUSE_FROM ${arg_PRECOMPILED})
@@ -57,6 +70,7 @@ function(keepsake_program name main)
     file(GLOB source CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${main})
     if(source)
         add_executable(${name} ${source})
+        set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
         keepsake_link(${name} ${arg_USES})
     endif()
 endfunction()

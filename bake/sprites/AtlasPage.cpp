@@ -7,12 +7,11 @@
 
 #include "bake/graphics/Canvas.h"
 #include "bake/sprites/SpritePixels.h"
+#include "engine/render/Bitmap.h"
 
 namespace keepsake::bake {
 
 namespace {
-
-constexpr int Channels = 4;
 
 // About the side of a square that would hold them all.
 int ChooseWidth(const std::vector<const Sprite*>& sprites) {
@@ -58,12 +57,12 @@ struct Area {
 };
 
 std::string Compose(int width, int height, const std::vector<Area>& areas, const std::vector<std::string>& pixels) {
-    std::string page(static_cast<size_t>(width * height * Channels), '\0');
+    std::string page(static_cast<size_t>(width * height * Bitmap::Channels), '\0');
     for (size_t i = 0; i < areas.size(); ++i) {
         const Area& area = areas[i];
         for (int row = 0; row < area.height; ++row) {
-            std::copy_n(pixels[i].data() + row * area.width * Channels, area.width * Channels,
-                        page.data() + ((area.y + row) * width + area.x) * Channels);
+            std::copy_n(pixels[i].data() + row * area.width * Bitmap::Channels, area.width * Bitmap::Channels,
+                        page.data() + ((area.y + row) * width + area.x) * Bitmap::Channels);
         }
     }
     return EncodePng(page, width, height);

@@ -5,12 +5,12 @@
 
 #include "bake/core/BakeError.h"
 #include "bake/graphics/Svg.h"
+#include "engine/render/Bitmap.h"
 
 namespace keepsake::bake {
 
 namespace {
 
-constexpr int Channels = 4;
 constexpr int Alpha = 3;
 constexpr int BleedReach = 2;
 
@@ -20,13 +20,13 @@ void Bleed(std::string& rgba, int width, int height) {
     for (int y = 0; y < height; ++y) {
         const int top = std::max(y - BleedReach, 0), bottom = std::min(y + BleedReach, height - 1);
         for (int x = 0; x < width; ++x) {
-            unsigned char* const pixel = pixels + (y * width + x) * Channels;
+            unsigned char* const pixel = pixels + (y * width + x) * Bitmap::Channels;
             if (pixel[Alpha] != 0) continue;
             const int left = std::max(x - BleedReach, 0), right = std::min(x + BleedReach, width - 1);
             const unsigned char* best = pixel;
             for (int row = top; row <= bottom; ++row) {
                 for (int column = left; column <= right; ++column) {
-                    const unsigned char* const other = pixels + (row * width + column) * Channels;
+                    const unsigned char* const other = pixels + (row * width + column) * Bitmap::Channels;
                     if (other[Alpha] > best[Alpha]) best = other;
                 }
             }
@@ -36,13 +36,13 @@ void Bleed(std::string& rgba, int width, int height) {
 }
 
 std::string RepeatEdges(const std::string& rgba, const Sprite& sprite) {
-    const size_t rowBytes = static_cast<size_t>(sprite.width) * Channels;
+    const size_t rowBytes = static_cast<size_t>(sprite.width) * Bitmap::Channels;
     std::string padded;
     for (int y = -SpritePadding; y < sprite.height + SpritePadding; ++y) {
         const char* row = rgba.data() + static_cast<size_t>(std::clamp(y, 0, sprite.height - 1)) * rowBytes;
-        for (int i = 0; i < SpritePadding; ++i) padded.append(row, Channels);
+        for (int i = 0; i < SpritePadding; ++i) padded.append(row, Bitmap::Channels);
         padded.append(row, rowBytes);
-        for (int i = 0; i < SpritePadding; ++i) padded.append(row + rowBytes - Channels, Channels);
+        for (int i = 0; i < SpritePadding; ++i) padded.append(row + rowBytes - Bitmap::Channels, Bitmap::Channels);
     }
     return padded;
 }

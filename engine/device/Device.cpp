@@ -61,7 +61,7 @@ struct DeviceState {
     Signal<std::string_view> urlOpened;
 };
 
-PerRun<DeviceState> state;
+PerRun<DeviceState> device;
 
 std::string_view LocaleName() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -100,11 +100,11 @@ bool IsOpenable(std::string_view url) {
 }  // namespace
 
 std::string Device::SystemLanguage() {
-    return state->language.empty() ? LanguageOf(LocaleName()) : state->language;
+    return device->language.empty() ? LanguageOf(LocaleName()) : device->language;
 }
 
 void Device::SetSystemLanguage(std::string language) {
-    state->language = std::move(language);
+    device->language = std::move(language);
 }
 
 std::string Device::Region() {
@@ -115,11 +115,11 @@ std::string Device::Region() {
 }
 
 Reachability Device::GetReachability() {
-    return state->reachability;
+    return device->reachability;
 }
 
 void Device::SetReachability(Reachability reachability) {
-    state->reachability = reachability;
+    device->reachability = reachability;
 }
 
 std::string Device::Model() {
@@ -136,7 +136,7 @@ int Device::MemoryMegabytes() {
 }
 
 std::string Device::UniqueIdentifier() {
-    std::string& identifier = state->identifier;
+    std::string& identifier = device->identifier;
     if (!identifier.empty()) return identifier;
     const Path file = Folders::Current().home / IdentifierFile;
     identifier = ReadFile(file).value_or("");
@@ -148,22 +148,22 @@ std::string Device::UniqueIdentifier() {
 }
 
 int Device::TargetFrameRate() {
-    return state->frameRate;
+    return device->frameRate;
 }
 
 void Device::SetTargetFrameRate(int rate) {
-    state->frameRate = rate > 0 ? rate : DefaultFrameRate;
+    device->frameRate = rate > 0 ? rate : DefaultFrameRate;
 }
 
 std::string Device::Clipboard() {
-    if (!Screen::HasWindow()) return state->clipboard;
+    if (!Screen::HasWindow()) return device->clipboard;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }
 
 void Device::SetClipboard(std::string text) {
     if (Screen::HasWindow()) SDL_SetClipboardText(text.c_str());
-    state->clipboard = std::move(text);
+    device->clipboard = std::move(text);
 }
 
 bool Device::OpenUrl(std::string_view url) {
@@ -176,12 +176,12 @@ bool Device::OpenUrl(std::string_view url) {
         Log::Warning("'" + address + "' cannot be opened: " + SDL_GetError());
         return false;
     }
-    state->urlOpened.EmitGuarded(url);
+    device->urlOpened.EmitGuarded(url);
     return true;
 }
 
 Signal<std::string_view>& Device::UrlOpened() {
-    return state->urlOpened;
+    return device->urlOpened;
 }
 
 }  // namespace keepsake

@@ -27,11 +27,11 @@ struct InputState {
     }
 };
 
-PerRun<InputState> state;
+PerRun<InputState> inputState;
 
 // Catches up with the clock when asked, so that it does not matter who comes first in a frame.
 InputState& Now() {
-    InputState& input = *state;
+    InputState& input = *inputState;
     if (input.frame == Clock::Frame()) return input;
     for (const InputEvent& event : input.pushed) input.Track(event);
     input.current.clear();
@@ -72,11 +72,11 @@ Vec2 Input::PointerWorld() {
 }
 
 bool Input::WantsText() {
-    return state->wantsText;
+    return inputState->wantsText;
 }
 
 void Input::SetWantsText(bool wants) {
-    state->wantsText = wants;
+    inputState->wantsText = wants;
 }
 
 }  // namespace keepsake

@@ -13,7 +13,7 @@ struct ScreenState {
     bool hasWindow = false;
 };
 
-PerRun<ScreenState> state;
+PerRun<ScreenState> screen;
 
 Vec2 ViewportCenter() {
     const PixelRect viewport = Screen::Viewport();
@@ -23,11 +23,11 @@ Vec2 ViewportCenter() {
 }  // namespace
 
 PixelSize Screen::Size() {
-    return state->size;
+    return screen->size;
 }
 
 void Screen::SetSize(PixelSize size) {
-    state->size = {std::max(size.width, 1), std::max(size.height, 2)};
+    screen->size = {std::max(size.width, 1), std::max(size.height, 2)};
     Stage::Current().Root().SetSize(CanvasSize());
 }
 
@@ -58,11 +58,11 @@ Vec2 Screen::ToPixel(Vec2 world) {
 }
 
 bool Screen::HasWindow() {
-    return state->hasWindow;
+    return screen->hasWindow;
 }
 
 void Screen::SetHasWindow(bool has) {
-    state->hasWindow = has;
+    screen->hasWindow = has;
 }
 
 }  // namespace keepsake

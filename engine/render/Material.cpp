@@ -12,7 +12,7 @@ std::map<std::string_view, const Shader*>& KnownShaders() {
     return shaders;
 }
 
-uint64_t NextVersion() {
+uint64_t NextMaterialVersion() {
     static uint64_t last = 0;
     return ++last;
 }
@@ -51,7 +51,7 @@ const Shader* Shader::Find(std::string_view name) {
 }
 
 Material::Material(const Shader& shader, std::string name)
-    : _shader(&shader), _name(std::move(name)), _parameters(shader.defaults), _version(NextVersion()) {
+    : _shader(&shader), _name(std::move(name)), _parameters(shader.defaults), _version(NextMaterialVersion()) {
     if (_name.empty()) _name = shader.name;
 }
 
@@ -91,7 +91,7 @@ void Material::Set(std::string_view name, Shader::Value value) {
         found->second = std::move(value);
     else
         return;
-    _version = NextVersion();
+    _version = NextMaterialVersion();
 }
 
 void ReadLayoutValue(std::string_view text, MaterialPtr& value) {

@@ -18,7 +18,7 @@ const GamingTileManager* BoardInPlay() {
     return GameEntry::Gaming ? GameEntry::Gaming->Board() : nullptr;
 }
 
-std::vector<TileInfo> Describe(const TileList& tiles) {
+std::vector<TileInfo> DescribeTiles(const TileList& tiles) {
     std::vector<TileInfo> found;
     for (const auto& tile : tiles)
         found.push_back({tile->NumId(), tile->TileId(), tile->State(), tile->LayerIndex(), tile->AcceptsTap(),
@@ -35,12 +35,12 @@ bool TileInfo::IsTappable() const {
 
 std::vector<TileInfo> TileInfo::Board() {
     const GamingTileManager* board = BoardInPlay();
-    return Describe(board ? board->UseTiles() : TileList());
+    return DescribeTiles(board ? board->UseTiles() : TileList());
 }
 
 std::vector<TileInfo> TileInfo::Bar() {
     const GamingTileManager* board = BoardInPlay();
-    return Describe(board ? board->CollectionBar().CollectedTiles() : TileList());
+    return DescribeTiles(board ? board->CollectionBar().CollectedTiles() : TileList());
 }
 
 KEEPSAKE_COMMAND(tiles) {

@@ -5,7 +5,7 @@
 namespace keepsake {
 namespace {
 
-constexpr int Days = 35;
+constexpr int DaysLived = 35;
 constexpr int ThreeDayPurchaseDay = 4;
 constexpr int FirstDailyPack = 42, FailPack = 81, PushedPack = 50;
 
@@ -117,7 +117,7 @@ protected:
 };
 
 TEST_P(PackWeeks, EveryPackOpensSellsAndEndsOnTime) {
-    for (int day = 0; day < Days && !HasFailure(); ++day) {
+    for (int day = 0; day < DaysLived && !HasFailure(); ++day) {
         SCOPED_TRACE(Format("day {0}", day));
         ReachMorning(day);
         TakeChainStep(day);
@@ -132,9 +132,9 @@ TEST_P(PackWeeks, EveryPackOpensSellsAndEndsOnTime) {
         EXPECT_FALSE(GameEntry::LimitPack->IsShowLimitPackBtn());
         EXPECT_EQ(game.OwnsGift(CommercialPackComponent::FiveDayPackGrandGiftId), day >= 8);
     }
-    EXPECT_EQ(game.Ledger().PaidCount(FirstDailyPack), Days);
-    EXPECT_EQ(game.Ledger().PaidCount(FailPack), (Days + 1) / 2);
-    EXPECT_EQ(game.Ledger().PaidCount(PushedPack), (Days + 1) / 2);
+    EXPECT_EQ(game.Ledger().PaidCount(FirstDailyPack), DaysLived);
+    EXPECT_EQ(game.Ledger().PaidCount(FailPack), (DaysLived + 1) / 2);
+    EXPECT_EQ(game.Ledger().PaidCount(PushedPack), (DaysLived + 1) / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, PackWeeks, testing::Values("EAST-13", "WEST+8"),

@@ -30,7 +30,7 @@ constexpr int AdGoldMultiplier = 5;
 constexpr AdVideoScene VideoScene = AdVideoScene::GameFailDoubleGold;
 
 // What the reports call this place.
-constexpr int GoldScene = 4;
+constexpr int FailGoldScene = 4;
 constexpr int AdReportScene = 13;
 constexpr int TicketScene = 7;
 
@@ -38,7 +38,7 @@ bool IsDailyLimitReached() {
     return GameEntry::Ad->IsVideoCountOverLimit(VideoScene, Constant::GameFailDoubleGoldLimitDaily);
 }
 
-void Restart() {
+void RestartLostGrade() {
     GameEntry::Gaming->SetGameEnterType(Report::StartType_Pause);
     GameEntry::Gaming->RestartGame();
 }
@@ -58,7 +58,7 @@ void GameFailView::Bind(Binder& layout) {
     layout.Field("_btnUpgrade", _btnUpgrade);
     layout.Field("_multiplyOffer", _multiplyOffer);
     layout.Field("_btnMultiply", _btnMultiply);
-    layout.Action("OnRestartClick", AfterGold(Restart));
+    layout.Action("OnRestartClick", AfterGold(RestartLostGrade));
     layout.Action("OnMultiplyClick", &GameFailView::OnMultiplyClick);
 }
 
@@ -67,7 +67,7 @@ void GameFailView::OnOpen(const std::any& userData) {
     const auto result = UserDataOr<GameFailViewData>(userData);
     SoundExtension::PlaySoundById(SoundID::Fail);
     _addGold = result.addGold;
-    if (!result.isBaseGoldReceived) Wallet().Grant(_addGold, GoldScene, Report::GetType_LevelReward);
+    if (!result.isBaseGoldReceived) Wallet().Grant(_addGold, FailGoldScene, Report::GetType_LevelReward);
 
     _txtGold->SetText(std::to_string(_addGold));
     _txtExp->SetText(std::to_string(result.addExp));

@@ -19,7 +19,7 @@ const CorvaneExpInfo& Level(int level) {
     return GameEntry::DataTable->GetTable<CorvaneExpInfo>().At(level);
 }
 
-int Gold() {
+int GoldHeld() {
     return GameEntry::Currency->Get(CurrencyType::Gold);
 }
 
@@ -48,23 +48,23 @@ TEST(Exp, JumpsSeveralLevelsWithOneEventAndStopsAtTheTop) {
 TEST(Exp, EachRewardOfAReachedLevelIsPaidOnce) {
     // The level is behind the experience, as after a change of the table.
     TestGame game({.settings = {{"ExpSvaeKey", 19}, {"LevelGiftStatus_1", "1, 1,0,7"}, {"LevelGiftStatus_2", "1,1"}}});
-    int gold = Gold();
+    int gold = GoldHeld();
     EXPECT_FALSE(GameEntry::Exp->ClaimAllRewards(1));
     EXPECT_FALSE(GameEntry::Exp->ClaimAllRewards(3));
     EXPECT_FALSE(GameEntry::Exp->ClaimAllRewards(100));
 
     Deliver(Constant::IAP::LevelGiftTier1, IAPType::Story);
     Deliver(Constant::IAP::LevelGiftTier2);
-    EXPECT_EQ(Gold(), gold) << "nothing is paid out while the track is closed";
+    EXPECT_EQ(GoldHeld(), gold) << "nothing is paid out while the track is closed";
     EXPECT_TRUE(GameEntry::Exp->ClaimAllRewards(2));
-    EXPECT_EQ(Gold(), gold += Level(2).FreeRewardCount + Level(2).Purchase2RewardCount);
+    EXPECT_EQ(GoldHeld(), gold += Level(2).FreeRewardCount + Level(2).Purchase2RewardCount);
     game.Until(UIFormId::CommonRewardView);
 
     game.Restart();
     EXPECT_EQ(game.Settings().GetString("LevelGiftStatus_2"), "1,0,1");
     EXPECT_FALSE(GameEntry::Exp->ClaimAllRewards(2));
     EXPECT_TRUE(GameEntry::Exp->ClaimAllRewards(1));
-    EXPECT_EQ(Gold(), gold + Level(1).Purchase2RewardCount);
+    EXPECT_EQ(GoldHeld(), gold + Level(1).Purchase2RewardCount);
     EXPECT_FALSE(GameEntry::Exp->HasClaimableRewards());
 }
 
@@ -75,10 +75,10 @@ TEST(Exp, ATierBoughtOnTheTrackPaysTheLevelsAlreadyClaimed) {
         "DownLoadingView";
     game.Open(UIFormId::LevelGiftView);
     game.Step(2);
-    const int gold = Gold();
+    const int gold = GoldHeld();
     Deliver(Constant::IAP::LevelGiftTier1);
     Deliver(Constant::IAP::LevelGiftTier1);
-    EXPECT_EQ(Gold(), gold + Level(1).Purchase1RewardCount + Level(3).Purchase1RewardCount);
+    EXPECT_EQ(GoldHeld(), gold + Level(1).Purchase1RewardCount + Level(3).Purchase1RewardCount);
     EXPECT_FALSE(GameEntry::Exp->GetLevelGiftStatus(1)->CanClaimAny());
     EXPECT_TRUE(GameEntry::Exp->GetLevelGiftStatus(2)->CanClaimPurchase1);
 }

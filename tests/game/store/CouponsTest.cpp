@@ -6,7 +6,7 @@
 namespace keepsake {
 namespace {
 
-constexpr int SmallGold = 27;
+constexpr int GoldPouch = 27;
 
 TEST(Coupons, AreUsedHighestFirstThenSoonestToEndAlsoAfterARestart) {
     StoreGame game;
@@ -39,9 +39,9 @@ TEST(Coupons, AreJudgedWhenTheProductIsDelivered) {
     const EventRecorder<CouponEvent> events;
 
     game.GiveCoupon(3, 24);
-    GameEntry::Shop->BuyShopItem(SmallGold, CorvanePayType::InApp, 1, "0", 3);
+    GameEntry::Shop->BuyShopItem(GoldPouch, CorvanePayType::InApp, 1, "0", 3);
     GameEntry::Time->AddGmMockDays(2);
-    game.Answer(game.Record(SmallGold));
+    game.Answer(game.Record(GoldPouch));
     EXPECT_EQ(game.Gold(), 500);
 
     GameEntry::Shop->BuyShopItem(2, CorvanePayType::InApp);
@@ -70,7 +70,7 @@ TEST(Coupons, ThatArePushedAreDroppedWhenMalformedAndSaturateWhenHuge) {
     game.Open(UIFormId::ShopWindowView);
     game.Wait(2);
     EXPECT_EQ(GameEntry::Coupon->CurCoupon()->endTime, Most);
-    GameEntry::Shop->OnShopItemPaySuccess(SmallGold);
+    GameEntry::Shop->OnShopItemPaySuccess(GoldPouch);
     EXPECT_EQ(game.Gold(), Most);
 }
 

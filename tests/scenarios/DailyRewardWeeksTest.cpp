@@ -38,7 +38,8 @@ protected:
 
     std::optional<int> ClaimCard() { return Claim(UIFormId::MonthlyCardDialogView, "OnDailyClaimClick"); }
     std::optional<int> SignIn() { return Claim(UIFormId::SigninView, "OnClaimClick"); }
-    std::optional<int> ClimbLadder() { return Claim(UIFormId::AdBenefitView, "OnRungClick"); }
+    std::optional<int> ClimbLadder() { return Claim(UIFormId::AdBenefitView, "OnDailyItemActionBtnClick"); }
+    std::optional<int> ClaimMilestone() { return Claim(UIFormId::AdBenefitView, "OnWeeklyItemClaimBtnClick"); }
 
     void Morning(int day) {
         constexpr int SigninGold[] = {30, 0, 0, 60, 0, 0, 100};
@@ -47,7 +48,7 @@ protected:
         EXPECT_EQ(ClimbLadder(), 15);
         EXPECT_EQ(ClimbLadder(), 20);
         if (day % 7 == 2) {
-            EXPECT_EQ(ClimbLadder(), day < 7 ? 50 : 40) << "the milestone for three videos";
+            EXPECT_EQ(ClaimMilestone(), day < 7 ? 50 : 40) << "the milestone for three videos";
         }
     }
 

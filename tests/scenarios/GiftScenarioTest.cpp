@@ -74,6 +74,23 @@ private:
     }
 };
 
+TEST(TabForms, CloseToTheHomeTabOrToTheTabBeneath) {
+    GiftGame game(0);
+    for (const auto& [tab, form] : {std::pair(HomeTabType::Gift, GiftView), std::pair(HomeTabType::Photo, AlbumView),
+                                    std::pair(HomeTabType::Vip, MonthlyCardView)}) {
+        for (const HomeTabType beneath : {tab, HomeTabType::Shop}) {
+            MainView::OpenTabView(beneath);
+            game.Wait(0.4);
+            if (beneath != tab) game.Open(form);
+            game.Await(form);
+            game.Press("OnCloseBtnClick");
+            game.Step(2);
+            EXPECT_FALSE(game.IsOpen(form));
+            EXPECT_TRUE(game.IsOpen(beneath == tab ? HomeView : ShopView));
+        }
+    }
+}
+
 TEST(GiftScreens, OneGiftIsUpgradedIntoItsNextGradeUntilTheGoldRunsOut) {
     GiftGame game(30);
     game.OpenTab();

@@ -3,10 +3,25 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
+#include "game/girls/list/ScrollListAdapter.h"
 
 namespace keepsake {
 
-BaseScrollList::BaseScrollList(RecyclingList& view) : _view(view) {}
+BaseScrollList::BaseScrollList(RecyclingList& view) : _view(view) {
+    view.GetNode().GetOrAdd<ScrollListAdapter>().onUpdate.Add(this, &BaseScrollList::ReportChanges);
+}
+
+ScrollListAdapter& BaseScrollList::Pointer() const {
+    return _view->GetNode().Get<ScrollListAdapter>();
+}
+
+void BaseScrollList::ReportChanges() {
+    const float width = ContentWidth(), offset = _view->Scroll().Offset().x;
+    const bool isResized = std::exchange(_reportedWidth, width) != width;
+    const bool hasMoved = std::exchange(_reportedOffset, offset) != offset;
+    if (isResized) onRebuildContent.Emit();
+    if (isResized || hasMoved) onRefresh.Emit();
+}
 
 int BaseScrollList::ItemCount() const {
     return _view->Count();

@@ -3,18 +3,29 @@
 #include <optional>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Signal.h"
 #include "engine/motion/Tween.h"
 
 namespace keepsake {
 
 class Node;
 class RecyclingList;
+class ScrollListAdapter;
 
 /// The half of a `HorizontalScrollList` that does not depend on its data: what is in view, and how to get elsewhere.
 /// Distances are from the content's left edge. Padding and gap are those of the `RecyclingList`, which keeps the nodes.
 class BaseScrollList : public Object {
 public:
+    // Both come late in a frame, once however much has changed in it.
+    /// Entries have come or gone, or an item has changed its width.
+    Signal<> onRebuildContent;
+    /// After that, and whenever the row has moved.
+    Signal<> onRefresh;
+
     explicit BaseScrollList(RecyclingList& view);
+
+    /// For its drags, presses and clicks.
+    ScrollListAdapter& Pointer() const;
 
     int ItemCount() const;
     float ContentWidth() const;
@@ -44,8 +55,11 @@ protected:
     void ShiftItems(int index, int change);
 
 private:
+    void ReportChanges();
+
     Ref<RecyclingList> _view;
     Tween _glide;
+    float _reportedWidth = 0, _reportedOffset = 0;
 };
 
 }  // namespace keepsake

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "game/offers/cards/MonthlyCardContentView.h"
+#include "game/shell/main/MainView.h"
 #include "game/shell/topbar/TopContainer.h"
 
 namespace keepsake {
@@ -13,6 +14,7 @@ void MonthlyCardView::Bind(Binder& layout) {
     VessikBaseUIForm::Bind(layout);
     layout.Field("_topContainer", _topContainer);
     layout.Field("_content", _content);
+    layout.Action("OnCloseBtnClick", {this, [this] { MainView::CloseTabForm(HomeTabType::Vip, *this); }});
 }
 
 void MonthlyCardView::OnOpen(const std::any& userData) {

@@ -21,7 +21,8 @@ void LadderRung::Bind(Binder& layout) {
     layout.Field("_imgProgress", _imgProgress);
     layout.Field("_objProgressLine", _objProgressLine);
     layout.Field("_objProgressHighlight", _objProgressHighlight);
-    layout.Action("OnRungClick", {this, [this] { _onAction(); }});
+    for (const char* action : {"OnDailyItemActionBtnClick", "OnWeeklyItemClaimBtnClick"})
+        layout.Action(action, {this, [this] { _onAction(); }});
 }
 
 void LadderRung::Show(Content content) {

@@ -105,8 +105,6 @@ void HomeEntries::OnOpen() {
     _gmButton->SetActive(GameEntry::Level->IsGM());
     OnHomeRefresh();
     RefreshLinkPackRedDot();
-    _objDailyPackBtn->InitBtn();
-    GameEntry::FailLimitPack->CheckCount();
     CountDown();
 }
 
@@ -124,7 +122,9 @@ void HomeEntries::RefreshUnlocks() {
 void HomeEntries::OnHomeRefresh() {
     _reserveGoldBtn->UpInfo();
     _signinBtn->UpdateState();
+    GameEntry::FailLimitPack->CheckCount();
     _btnFailPackBtn->InitBtn();
+    _objDailyPackBtn->InitBtn();
     _objDailyPackBtn->GetNode().SetActive(!GameEntry::DailyPack->IsSoldOut());
     RefreshPrizeRedDot();
     RefreshOffers();

@@ -39,6 +39,13 @@ bool MainView::IsOnTab(HomeTabType tabType) {
     return instance && instance->_bottomContainer->IsOnTab(tabType);
 }
 
+void MainView::CloseTabForm(HomeTabType tabType, VessikBaseUIForm& form) {
+    if (IsOnTab(tabType))
+        OpenDefaultView();
+    else
+        form.Close();
+}
+
 void MainView::SetBottomContainerState(bool isShow) {
     if (instance) instance->_bottomContainer->GetNode().SetActive(isShow);
 }

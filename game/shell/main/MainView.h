@@ -25,6 +25,9 @@ public:
     static void OpenShopViewByIndex(int index);
     /// Whether the bar has opened that tab's form.
     static bool IsOnTab(HomeTabType tabType);
+    /// For the close button of a tab's form. On its own tab it goes home, as the bar would be left over an empty
+    /// screen; opened over another, the form just closes.
+    static void CloseTabForm(HomeTabType tabType, VessikBaseUIForm& form);
     /// Shows or hides the bar at once.
     static void SetBottomContainerState(bool isShow);
     /// Slides the bar in or out.

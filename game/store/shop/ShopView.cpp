@@ -32,16 +32,8 @@ void ShopView::Bind(Binder& layout) {
     layout.Field("_imgPrizeRedTips", _imgPrizeRedTips);
     layout.Field("_imgVipRedTips", _imgVipRedTips);
     layout.Field("_btnClose", _btnClose);
+    layout.Action("OnToggleCheaged", &ShopView::OnToggleCheaged);
     layout.Action("OnCloseBtnClick", {this, [this] { Close(); }});
-}
-
-void ShopView::OnInit(const std::any& userData) {
-    VessikBaseUIForm::OnInit(userData);
-    for (int i = 0; i < std::ssize(_toggles); ++i) {
-        _toggles[i]->Changed.Add(this, [this, i](bool isOn) {
-            if (isOn) ShowPage(i);
-        });
-    }
 }
 
 void ShopView::OnOpen(const std::any& userData) {
@@ -80,6 +72,10 @@ void ShopView::Localization() {
     _storePage->Redraw();
     _monthlyCardContainer->RefreshView();
     DrawPrizes();
+}
+
+void ShopView::OnToggleCheaged(int index) {
+    if (_toggles.at(index)->IsOn()) ShowPage(index);
 }
 
 void ShopView::ShowPage(int index) {

@@ -25,11 +25,11 @@ public:
     void Bind(Binder& layout) override;
 
 private:
-    void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
     void Localization() override;
 
+    void OnToggleCheaged(int index);
     void ShowPage(int index);
     void DrawPrizes();
     void DrawRedDots();

@@ -63,6 +63,25 @@ TEST_F(ScrollList, DrawsWhatComesIntoViewAndStopsAtTheEnds) {
     EXPECT_EQ(list.GetInPosMinItem(), std::nullopt);
 }
 
+TEST_F(ScrollList, ReportsAFramesChangesOnceAndMakesRoomForAnItemThatGrows) {
+    stage.Step();
+    std::string heard;
+    list.onRebuildContent.Add({&list, [&] { heard += "rebuilt "; }});
+    list.onRefresh.Add({&list, [&] { heard += "refreshed "; }});
+    list.Add('k');
+    list.Add('l');
+    stage.Step(3);
+    EXPECT_EQ(std::exchange(heard, {}), "rebuilt refreshed ");
+    list.ScrollToPosition(10);
+    stage.Step(3);
+    EXPECT_EQ(std::exchange(heard, {}), "refreshed ");
+
+    list.GetShownItemByItemIndex(0)->SetWidth(150);
+    EXPECT_THAT(Shown(), ElementsAre("a10", "b170", "c280"));
+    stage.Step();
+    EXPECT_EQ(heard, "rebuilt refreshed ");
+}
+
 TEST_F(ScrollList, KeepsWhatIsInViewInPlaceWhenEntriesChangeInFrontOfIt) {
     list.ScrollToPosition(380);
     ASSERT_THAT(Shown(), ElementsAre("d-30", "e80", "f190"));

@@ -27,13 +27,13 @@ TEST(AdBenefit, OpensAtTheCurrentStepAndEndsAfterTheLast) {
     EXPECT_EQ(game.Gems(), 1);
     EXPECT_EQ(game.Tickets(), 0);
     EXPECT_EQ(Ladders().WeeklyVideoCount(), 1);
-    EXPECT_FALSE(game.CanPress("OnDailyClaimClick") || game.CanPress("OnRungClick"));
+    EXPECT_FALSE(game.CanPress("OnDailyClaimClick") || game.CanPress("OnDailyItemActionBtnClick"));
 }
 
 TEST(AdBenefit, KeepsTheTicketWhenMidnightComesDuringTheChoice) {
     DailyRewardsGame game(AtStep(2, 1, DateTime(2025, 3, 10, 23, 59, 50).ToUtc()));
     game.Visit(UIFormId::AdBenefitView);
-    game.Press("OnRungClick");
+    game.Press("OnDailyItemActionBtnClick");
     game.Wait(11);
     game.Choose("OnUseTicketClick");
     EXPECT_EQ(game.Tickets(), 1);
@@ -45,7 +45,7 @@ TEST(AdBenefit, KeepsTheTicketWhenMidnightComesDuringTheChoice) {
 TEST(AdBenefit, AVideoWatchedWithoutNetworkTimeIsPaidLater) {
     DailyRewardsGame game(AtStep(1, 0));
     game.Visit(UIFormId::AdBenefitView);
-    game.Press("OnRungClick");
+    game.Press("OnDailyItemActionBtnClick");
     game.LoseNetworkTime();
     game.Wait(1);
     game.ExpectOnlyClockFailures();
@@ -68,7 +68,7 @@ TEST(AdBenefit, AnEndedWeekWaitsUntilItsMilestonesAreClaimedInOrder) {
     EXPECT_EQ(game.TextOf("Weekly/TimerPill/Time"), "0d 00:00:00");
     EXPECT_EQ(game.TextOf("_txtWeeklyProgress"), "Videos watched: 14");
     for (int milestone = 0; milestone < 2; ++milestone) {
-        game.Press("OnRungClick");
+        game.Press("OnWeeklyItemClaimBtnClick");
         game.ConfirmReward();
     }
     EXPECT_EQ(game.Gold(), 50 + 80);
@@ -92,9 +92,9 @@ TEST(AdBenefit, RefusesALopsidedRowBeforeAnythingIsSpent) {
     GameEntry::DataTable->GetTable<CorvaneAdDailyRewardInfo>().Edit(2).Number.pop_back();
     GameEntry::DataTable->GetTable<CorvaneAdWeeklyRewardInfo>().Edit(1).Number.pop_back();
     game.Visit(UIFormId::AdBenefitView);
-    game.Press("OnRungClick");
+    game.Press("OnWeeklyItemClaimBtnClick");
     game.Press("OnDailyTabClick");
-    game.Press("OnRungClick");
+    game.Press("OnDailyItemActionBtnClick");
     game.Choose("OnUseTicketClick");
 
     EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("AdWeeklyRewardInfo 1"), HasSubstr("AdDailyRewardInfo 2")));

@@ -1,6 +1,3 @@
-#include "engine/scene/Layouts.h"
-#include "engine/ui/Button.h"
-#include "game/offers/daily/DailyPackBtn.h"
 #include "tests/game/offers/PacksGame.h"
 
 namespace keepsake {
@@ -42,17 +39,16 @@ TEST(Packs, AreNotSoldWhenTheirRewardArraysDiffer) {
     EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("42"), HasSubstr("81"), HasSubstr("86")));
 }
 
-TEST(DailyPacks, HaveARedDotEachDayUntilTheirButtonIsTapped) {
+TEST(DailyPacks, HaveARedDotFromEachMidnightUntilTheirButtonIsTapped) {
     PacksGame game;
-    Node& button = Layouts::Instantiate("DailyPackBtn", game.Root());
-    button.GetOrAdd<Button>();
+    game.RestartAt(game.Now().Date().AddDays(1).AddSeconds(-15));
     for (int day = 0; day < 2; ++day) {
-        button.Get<DailyPackBtn>().InitBtn();
-        EXPECT_TRUE(button.FindChild("RedDot")->ActiveSelf());
-        button.Get<Button>().Click();
-        button.Get<DailyPackBtn>().InitBtn();
-        EXPECT_FALSE(button.FindChild("RedDot")->ActiveSelf());
-        GameEntry::Time->AddGmMockDays(1);
+        game.CloseDialogs();
+        EXPECT_TRUE(game.Find("DailyPackBtn/RedDot")) << day;
+        game.Press("OnDailyPackBtnClick");
+        game.CloseDialogs();
+        EXPECT_FALSE(game.Find("DailyPackBtn/RedDot")) << day;
+        if (day == 0) game.Wait(16);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "desktop/sdk/OrderLedger.h"
+#include "framework/ui/Localized.h"
 #include "game/data/rows/OfferRows.h"
 #include "game/offers/cards/MonthlyCardContentView.h"
 #include "game/offers/cards/MonthlyCardLedger.h"
@@ -146,6 +147,17 @@ TEST(MonthlyCard, APaymentWaitsForNetworkTimeAlsoAcrossAKill) {
         EXPECT_EQ(Cards().CreateViewData().RemainingDays, 90);
         EXPECT_EQ(game.PendingOrders(), "{}");
     }
+}
+
+TEST(MonthlyCard, TellsAnOfflinePlayerWhyNothingIsSold) {
+    DailyRewardsGame game;
+    game.Visit(UIFormId::MonthlyCardView);
+    game.LoseNetworkTime();
+    game.Press("OnBuyClick");
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Shows(Localized("UI/Nonetwork")));
+    EXPECT_FALSE(game.TakeAskedToPay());
+    EXPECT_THAT(game.TakeProblems(), testing::Contains(HasSubstr("nettime need wait...")));
 }
 
 TEST(MonthlyCard, HelpOpensThatCardsRules) {

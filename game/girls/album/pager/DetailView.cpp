@@ -12,6 +12,7 @@
 #include "game/girls/album/pager/AlbumSaving.h"
 #include "game/girls/album/pager/AutoHideUI.h"
 #include "game/girls/album/pager/DetailItem.h"
+#include "game/girls/list/ScrollListAdapter.h"
 #include "game/girls/roster/GirlsComponent.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/DebugLogger.h"
@@ -65,8 +66,8 @@ void DetailView::OnInit(const std::any& userData) {
     VessikBaseUIForm::OnInit(userData);
     _TKListView.emplace(*_TKScroll).onRenderItem.Add({this, &RenderPage});
     _turner.emplace(*_TKListView, *_TKScroll).Arrived.Add(this, &DetailView::OnArrived);
-    _TKScroll->Scroll().DragBegan.Add(_otherUI.Get(), &AutoHideUI::Pause);
-    _TKScroll->Scroll().DragEnded.Add(_otherUI.Get(), &AutoHideUI::Restart);
+    _TKListView->Pointer().onBeginDrag.Add(_otherUI.Get(), &AutoHideUI::Pause);
+    _TKListView->Pointer().onEndDrag.Add(_otherUI.Get(), &AutoHideUI::Restart);
 }
 
 void DetailView::OnOpen(const std::any& userData) {

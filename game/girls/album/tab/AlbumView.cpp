@@ -186,9 +186,8 @@ void AlbumView::OnEnterBtnClick() {
         AlbumContentView::Enter(_albumItemGirdDatas.at(*cell));
 }
 
-// Closing a tab alone would leave the bar over an empty screen.
 void AlbumView::OnCloseBtnClick() {
-    MainView::OpenDefaultView();
+    MainView::CloseTabForm(HomeTabType::Photo, *this);
 }
 
 }  // namespace keepsake

@@ -16,6 +16,7 @@
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/home/HomeComponent.h"
 #include "game/shell/loading/LoadingView.h"
+#include "game/shell/main/MainView.h"
 #include "game/shell/topbar/TopContainer.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
@@ -44,6 +45,7 @@ void GiftView::Bind(Binder& layout) {
     layout.Field("_btnBatchUpgrade", _btnBatchUpgrade);
     layout.Action("OnBatchUpgradeBtnClick", &GiftView::OnBatchUpgradeBtnClick);
     layout.Action("OnDownBtnClick", &GiftView::OnDownBtnClick);
+    layout.Action("OnCloseBtnClick", {this, [this] { MainView::CloseTabForm(HomeTabType::Gift, *this); }});
 }
 
 void GiftView::OnOpen(const std::any& userData) {

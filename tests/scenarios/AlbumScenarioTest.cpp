@@ -115,7 +115,7 @@ TEST(AlbumPageDrag, TurnsThePageForAFlickOrALongDrag) {
 
 TEST_F(Album, TheListLoopsThroughTheUnlockedGirlsAndTheGridFollows) {
     EXPECT_EQ(Buttons(UIFormId::AlbumView, "OnItemClick").size(), 2u);
-    EXPECT_TRUE(game.Shows("5/20") && game.Shows("Lv.8 Unlock"));
+    EXPECT_TRUE(game.Shows("5/20") && game.Shows("Lv.8 to unlock"));
     EXPECT_EQ(PlayingPicture(), "1020");
 
     Swipe({360, 600}, {360, 450}, 1);

@@ -165,7 +165,7 @@ TEST(Album, FollowsProgressAndKeepsLikes) {
     EXPECT_EQ(GameEntry::Album->GetAlbumItemData(1)->VideoSuffix, "StoryOpen");
     EXPECT_EQ(GameEntry::Album->GetAlbumItemGirdData().size(), 4u);
     EXPECT_EQ(GameEntry::Album->GetAlbumItemListData().size(), 1u);
-    EXPECT_EQ(GameEntry::Album->GetAlbumItemData(2)->LockTips, "Lv.4 Unlock");
+    EXPECT_EQ(GameEntry::Album->GetAlbumItemData(2)->LockTips, "Lv.4 to unlock");
     EXPECT_EQ(GameEntry::Album->GetLastGetPicID(1), 0);
     EXPECT_EQ(GameEntry::Album->GetLastGetPicID(9), -1);
 

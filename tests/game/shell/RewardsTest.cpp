@@ -74,7 +74,7 @@ TEST(Rewards, TheFormCallsBackOnItsButtonOnlyAndForgetsWhenReused) {
         game.Wait(1.5);
     };
     show(RewardType::Gold, count);
-    EXPECT_TRUE(game.Shows("You got") && game.Shows("+5"));
+    EXPECT_TRUE(game.Shows("You Got") && game.Shows("+5"));
     game.Back();
     ASSERT_TRUE(game.IsOpen(UIFormId::CommonRewardView)) << "Whoever waits for its button would wait for good.";
     UIExtension::CloseUIForm(UIFormId::CommonRewardView);

@@ -47,7 +47,8 @@ void HomeGuide::Hide() {
 }
 
 void HomeGuide::OnTabOpened() {
-    if (IsRunning() && _homeGuideStep == Step::ClickHint) HomeGuideStep(Step::Finished);
+    // Also at the first step: the second would point at a button that the open list has replaced.
+    if (IsRunning()) HomeGuideStep(Step::Finished);
 }
 
 void HomeGuide::Update() {

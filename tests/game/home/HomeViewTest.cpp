@@ -8,6 +8,7 @@
 #include "game/data/rows/StoryRows.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/girls/gifts/GiftComponent.h"
+#include "game/girls/pictures/PictureComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/home/HomeKeys.h"
 #include "game/shell/home/HomeView.h"
@@ -71,6 +72,14 @@ TEST(HomeCard, DropsALateVideoAndFallsBackToTheStillAndThenThePortrait) {
         EXPECT_FALSE(CardVideo(game).IsPlaying());
         EXPECT_EQ(game.Find("_portrait").has_value(), second == NotOnTheDevice);
     }
+}
+
+TEST(HomeCard, PlaysItsVideoAsSoonAsItIsDownloaded) {
+    HomeGame game;
+    constexpr int NotOnTheDevice = 4053;
+    game.Get("Picture/Edge").node->Parent()->Get<HomeGirlPicture>().Show(4, NotOnTheDevice);
+    GameEntry::Picture->DownloadPicture(NotOnTheDevice, PictureCategory::MainLevel, 5);
+    game.Until([&] { return CardVideo(game).IsPlaying() && !game.Find("_portrait"); }, "the video");
 }
 
 TEST(HomeCard, AsksBeforeAHardGrade) {
@@ -185,6 +194,12 @@ TEST(HomeGuide, ShowsTheSwipeThenTheTabAndHoldsThePopUpsBack) {
     game.Restart();
     EXPECT_FALSE(game.Shows("Swipe up"));
     EXPECT_TRUE(game.IsOpen(UIFormId::SigninView));
+}
+
+TEST(HomeGuide, EndsWhenTheTabIsOpenedBeforeItsTurn) {
+    HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}})});
+    game.PressAndWait("OnTabOpenButtonClick");
+    EXPECT_FALSE(game.Shows("Swipe up") || game.Shows("Tap here"));
 }
 
 }  // namespace

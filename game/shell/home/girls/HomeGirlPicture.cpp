@@ -7,9 +7,11 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scripts.h"
+#include "game/data/events/PictureEvents.h"
 #include "game/girls/pictures/PictureComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/sound/VideoAudioControlUtility.h"
+#include "runtime/events/EventComponent.h"
 
 namespace keepsake {
 
@@ -29,18 +31,29 @@ void HomeGirlPicture::Bind(Binder& layout) {
 void HomeGirlPicture::Show(int girlId, int pictureId) {
     if (pictureId == _pictureId && _videoPlayer->IsPlaying()) return;
     _pictureId = pictureId;
-    const int version = ++_loadVersion;
     _videoPlayer->SetClip(nullptr);
     _portrait->SetSpriteName(Format("Portrait/girl{0}", girlId));
     ShowTexture(nullptr);
+    Load();
+}
 
+void HomeGirlPicture::OnCreate() {
+    GameEntry::Event->Subscribe(this, &HomeGirlPicture::OnDownloadEnd);
+}
+
+void HomeGirlPicture::OnDownloadEnd(const PictureDownloadEndEventArgs& download) {
+    if (download.isFinish && download.pictureId == _pictureId && IsRunning() && !_videoPlayer->IsPlaying()) Load();
+}
+
+void HomeGirlPicture::Load() {
+    const int version = ++_loadVersion;
     const auto loaded = [this, version](int, VideoClipPtr clip) {
         if (version == _loadVersion) PlayVideo(std::move(clip));
     };
     const auto failed = [this, version] {
         if (version == _loadVersion) LoadFallbackImage();
     };
-    GameEntry::Picture->LoadTextureVideo(pictureId, PictureComponent::StoryIdle, {this, loaded}, {this, failed});
+    GameEntry::Picture->LoadTextureVideo(_pictureId, PictureComponent::StoryIdle, {this, loaded}, {this, failed});
 }
 
 void HomeGirlPicture::SetVideoAudioMute(bool mute) {

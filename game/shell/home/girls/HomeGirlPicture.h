@@ -11,9 +11,10 @@ class RawImage;
 class Texture;
 class VideoClip;
 class VideoPlayer;
+struct PictureDownloadEndEventArgs;
 
 /// The picture on a girl's card: her idle video, or the still when there is no video, or her portrait until either has
-/// come. What was asked for earlier and arrives late is dropped.
+/// come. It moves up as they are downloaded. What was asked for earlier and arrives late is dropped.
 class HomeGirlPicture final : public Behaviour {
 public:
     void Bind(Binder& layout) override;
@@ -23,6 +24,10 @@ public:
     void SetVideoAudioMute(bool mute);
 
 private:
+    void OnCreate() override;
+
+    void Load();
+    void OnDownloadEnd(const PictureDownloadEndEventArgs& download);
     void PlayVideo(std::shared_ptr<const VideoClip> clip);
     void OnVideoPrepared();
     void LoadFallbackImage();

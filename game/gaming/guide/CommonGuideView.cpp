@@ -70,6 +70,7 @@ Routine CommonGuideView::ShowNextStep() {
     ResetContent(_current->FingerIconPath);
     ShowTargets(*_current);
     _current->OnViewShow(_content);
+    if (_content.guideText->Text().empty()) _content.guideText->GetNode().SetActive(false);  // With its bubble.
 }
 
 void CommonGuideView::ResetContent(const std::string& fingerIconPath) {

@@ -15,7 +15,7 @@ class RawImage;
 class Texture;
 
 /// Why the start-up cannot go on.
-enum class StartupNotice { Damaged, UpdateFailed, Outdated };
+enum class StartupNotice { Damaged, UpdateFailed, Outdated, DamagedSave };
 
 /// The screen that covers the start of the game, and the way into and out of a level. It is no form but one object of
 /// the start scene. Its bar runs to 90% by itself, waits for `FinishLoad`, and closes the screen when it is full.

@@ -93,7 +93,7 @@ KEEPSAKE_SCRIPT(ProcedureInitData);
 
 void ProcedureInitData::OnEnter() {
     // Playing on with half the data could overwrite the rest.
-    if (!Guarded(InitComponents)) return LoadingView::ShowNotice(StartupNotice::Damaged);
+    if (!Guarded(InitComponents)) return LoadingView::ShowNotice(StartupNotice::DamagedSave);
     if (Network::IsReachable()) return EnterMain();
     UIExtension::OpenUIForm(UIFormId::DisconnectionNetworkView, Callback<>(this, &ProcedureInitData::EnterMain));
 }

@@ -1,0 +1,73 @@
+// KEEPSAKE_RANDOM_FRAMES sets the length of each run, and KEEPSAKE_RANDOM_SEED its seed.
+#include <cstdlib>
+#include <set>
+
+#include "engine/core/Parse.h"
+#include "engine/core/Strings.h"
+#include "tests/driver/RandomPlayer.h"
+#include "tests/game/RichPlayer.h"
+
+namespace keepsake {
+namespace {
+
+constexpr int DefaultFrames = 12000;
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* asked = std::getenv(name);
+    return asked ? Parse<int>(asked) : fallback;
+}
+
+bool ComesOfNoNetwork(std::string_view error) {
+    constexpr std::array Signs{"Failed to get network time"};
+    return std::ranges::any_of(Signs, [&](const char* sign) { return Contains(error, sign); });
+}
+
+void CheckLog(Driver& game) {
+    for (const auto& [type, text] : game.TakeLog()) {
+        const bool excused = type == LogType::Error && ComesOfNoNetwork(text);
+        if (type != LogType::Log && type != LogType::Warning && !excused) throw DriverError("logged: " + text);
+    }
+}
+
+void CheckBalances(const Driver& game) {
+    std::vector<std::string> keys{Constant::Setting::NoAdsTicketCountKey, Constant::ReserveGold::ReserveGoldNum};
+    for (int currency = 1; currency <= 8; ++currency) keys.push_back(Format("Currency_{0}", currency));
+    for (int booster = 1; booster <= 4; ++booster) keys.push_back(Format(Constant::Setting::PropItemDataKey, booster));
+    for (const std::string& key : keys)
+        if (game.Settings().GetInt(key) < 0) throw DriverError(key + " is negative");
+}
+
+void PlayAtRandom(GameSetup setup) {
+    setup.seed = FromEnvironment("KEEPSAKE_RANDOM_SEED", 1);
+    const int frames = FromEnvironment("KEEPSAKE_RANDOM_FRAMES", DefaultFrames);
+    TestGame game(setup);
+    RandomPlayer player(game, setup.seed);
+    std::set<int> seen;
+    try {
+        for (int act = 0; player.FramesPlayed() < frames; ++act) {
+            player.Act();
+            // Between these the player does not wait, and taps into whatever is going on.
+            if (act % 4 == 0) player.AwaitSomethingToTap();
+            CheckLog(game);
+            CheckBalances(game);
+            game.TakeCalls();
+            for (const int form : game.Forms()) seen.insert(form);
+        }
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "Seed " << setup.seed << ": " << error.what() << ", after\n" << player.Diary();
+    }
+    std::cout << player.FramesPlayed() << " frames, through the forms";
+    for (const int form : seen) std::cout << ' ' << form;
+    std::cout << '\n';
+}
+
+TEST(WholeGameRandomPlay, OfAFirstTimePlayerBreaksNothing) {
+    PlayAtRandom({.player = Player::FirstTime, .popUps = true});
+}
+
+TEST(WholeGameRandomPlay, OfARichPlayerBreaksNothing) {
+    PlayAtRandom(RichPlayer());
+}
+
+}  // namespace
+}  // namespace keepsake

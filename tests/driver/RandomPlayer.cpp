@@ -15,7 +15,7 @@ namespace {
 constexpr double Patience = 40;
 constexpr double Glance = 0.25;
 constexpr char PlayAction[] = "OnStartButtonClick";
-constexpr size_t DiaryLines = 40;
+constexpr size_t DiaryLines = 20;
 constexpr double Hour = 3600, Day = 24 * Hour;
 constexpr std::array Absences{1.0, 600.0, Hour, 13 * Hour, Day, 3 * Day, 8 * Day, 40 * Day, -Hour, -2 * Day};
 

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/core/Parse.h"
-#include "engine/core/Strings.h"
 #include "tests/driver/RandomPlayer.h"
 #include "tests/game/RichPlayer.h"
 
@@ -17,15 +16,11 @@ int FromEnvironment(const char* name, int fallback) {
     return asked ? Parse<int>(asked) : fallback;
 }
 
-bool ComesOfNoNetwork(std::string_view error) {
-    constexpr std::array Signs{"Failed to get network time"};
-    return std::ranges::any_of(Signs, [&](const char* sign) { return Contains(error, sign); });
-}
-
-void CheckLog(Driver& game) {
-    for (const auto& [type, text] : game.TakeLog()) {
-        const bool excused = type == LogType::Error && ComesOfNoNetwork(text);
-        if (type != LogType::Log && type != LogType::Warning && !excused) throw DriverError("logged: " + text);
+// Each text is reported once and the play goes on, so that one long run finds them all.
+void CheckLog(Driver& game, const RandomPlayer& player, std::set<std::string>& reported) {
+    for (const std::string& problem : game.TakeProblems()) {
+        if (problem.starts_with("Failed to get network time") || !reported.insert(problem).second) continue;
+        ADD_FAILURE() << "Logged: " << problem << ", after\n" << player.Diary();
     }
 }
 
@@ -43,18 +38,20 @@ void PlayAtRandom(GameSetup setup) {
     TestGame game(setup);
     RandomPlayer player(game, setup.seed);
     std::set<int> seen;
+    std::set<std::string> reported;
     try {
         for (int act = 0; player.FramesPlayed() < frames; ++act) {
             player.Act();
             // Between these the player does not wait, and taps into whatever is going on.
             if (act % 4 == 0) player.AwaitSomethingToTap();
-            CheckLog(game);
+            CheckLog(game, player, reported);
             CheckBalances(game);
             game.TakeCalls();
+            game.TakeLog();
             for (const int form : game.Forms()) seen.insert(form);
         }
     } catch (const std::exception& error) {
-        ADD_FAILURE() << "Seed " << setup.seed << ": " << error.what() << ", after\n" << player.Diary();
+        ADD_FAILURE() << error.what() << ", after\n" << player.Diary();
     }
     std::cout << player.FramesPlayed() << " frames, through the forms";
     for (const int form : seen) std::cout << ' ' << form;

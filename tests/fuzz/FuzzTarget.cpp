@@ -1,13 +1,13 @@
 #include "tests/fuzz/FuzzTarget.h"
 
 #include "engine/core/Strings.h"
-#include "runtime/tables/Table.h"
 #include "game/data/rows/AllRows.h"
 #include "game/gaming/level/LevelConfig.h"
 #include "runtime/localization/LocalizationComponent.h"
 #include "runtime/localization/LocalizationHelper.h"
 #include "runtime/resources/ResourceError.h"
 #include "runtime/resources/VersionList.h"
+#include "runtime/tables/Table.h"
 #include "tests/game/TestGame.h"
 
 namespace keepsake {

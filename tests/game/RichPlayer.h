@@ -10,8 +10,13 @@ namespace keepsake {
 inline GameSetup RichPlayer() {
     namespace Key = Constant::Setting;
     GameSetup setup{.popUps = true};
-    setup.settings = {{Constant::ExpSaveKey, 1065}, {Constant::LevelSaveKey, 20}, {Key::NoAdsTicketCountKey, 3}, {"Currency_1", 50000},
-                      {"Currency_2", 300},          {"Currency_6", 5},             {"Currency_7", 5},
+    setup.settings = {{Constant::ExpSaveKey, 1065},
+                      {Constant::LevelSaveKey, 20},
+                      {Key::NoAdsTicketCountKey, 3},
+                      {"Currency_1", 50000},
+                      {"Currency_2", 300},
+                      {"Currency_6", 5},
+                      {"Currency_7", 5},
                       {"Currency_8", 5}};
     for (int booster = 1; booster <= 4; ++booster) {
         setup.settings.push_back({Format(Key::PropItemUnlockKey, booster), true});

@@ -23,12 +23,9 @@ struct Damage {
 };
 
 constexpr Damage Damages[] = {
-    {"Garbage", R"("{0}\u0000,;[\"x")"},
-    {"ListOfNothing", R"("[null]")"},
-    {"LowestInt", "-2147483648"},
-    {"HighestInt", "2147483647"},
-    {"HighestLong", "9223372036854775807"},
-    {"EndOfTime", R"("9999-12-31 23:59:59")"},
+    {"Garbage", R"("{0}\u0000,;[\"x")"},    {"ListOfNothing", R"("[null]")"},
+    {"LowestInt", "-2147483648"},           {"HighestInt", "2147483647"},
+    {"HighestLong", "9223372036854775807"}, {"EndOfTime", R"("9999-12-31 23:59:59")"},
 };
 
 void PrintTo(const Damage& damage, std::ostream* stream) {
@@ -58,7 +55,8 @@ protected:
         std::set<std::string> families;
         for (const auto& entry : save.items()) {
             std::string family = entry.key();
-            if (!std::getenv("KEEPSAKE_DAMAGE_EVERY_KEY")) std::erase_if(family, [](char c) { return std::isdigit(c); });
+            if (!std::getenv("KEEPSAKE_DAMAGE_EVERY_KEY"))
+                std::erase_if(family, [](char c) { return std::isdigit(c); });
             if (families.insert(family).second) keys.push_back(entry.key());
         }
         return keys;

@@ -10,6 +10,7 @@
 #include "engine/scene/LayoutError.h"
 #include "runtime/core/Components.h"
 #include "runtime/settings/SettingComponent.h"
+#include "tools/harness/IAPTestHelper.h"
 
 namespace keepsake {
 
@@ -46,6 +47,7 @@ void Driver::Launch() {
     if (_setup.scene.empty()) return;
     try {
         _run->Start(_setup.scene);
+        if (_setup.scene == StartScene::DefaultLayout) Root().AddChild("Harness").Add<IAPTestHelper>();
     } catch (const LayoutError& error) {
         Log::Error(error.what());
     }

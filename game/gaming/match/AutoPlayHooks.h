@@ -9,7 +9,7 @@ namespace keepsake {
 class GamingComponent;
 
 /// What the match tells the automatic player, a balancing tool that lives outside the game. The match makes one through
-/// `Factory` while its switch `isAutoGame` is on.
+/// `Factory` while its switch `_isAutoGame` is on.
 class AutoPlayHooks {
 public:
     /// A settlement. The needed and the collected gift value are the match's.

@@ -60,7 +60,7 @@ GamingComponent::GamingComponent() = default;
 GamingComponent::~GamingComponent() = default;
 
 void GamingComponent::Bind(Binder& layout) {
-    layout.Value("isAutoGame", _isAutoGame);
+    layout.Value("_isAutoGame", _isAutoGame);
 }
 
 void GamingComponent::Init() {

@@ -31,7 +31,7 @@ struct ComboData {
 /// Runs the match: starts an attempt, decides what the player may do, keeps the combo and the score, passes the stages,
 /// and settles. Before the first attempt every accessor answers 0, false or null.
 ///
-/// In a layout: `isAutoGame`, which hands the match to the automatic player.
+/// In a layout: `_isAutoGame`, which hands the match to the automatic player.
 class GamingComponent : public Component {
 public:
     static constexpr int MaxComboCount = 10;

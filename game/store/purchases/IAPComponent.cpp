@@ -14,6 +14,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/purchases/SimulatedPayResult.h"
 #include "game/store/shop/ShopComponent.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
@@ -59,8 +60,10 @@ void IAPComponent::Init() {
 
 void IAPComponent::ToPay(int shopID, CorvanePayType payType, IAPType type, int source, const std::string& eventId,
                          int couponUse) {
-    CorvaneDebug::LogD("IAP start pay: shopID={0}, payType={1}, iAPType={2}, source={3}, eventId={4}, couponUse={5}",
-                       shopID, payType, type, source, eventId, couponUse);
+    CorvaneDebug::LogD(
+        "IAP start pay: shopID={0}, payType={1}, iAPType={2}, source={3}, eventId={4}, couponUse={5}, "
+        "gmSimulateType={6}",
+        shopID, payType, type, source, eventId, couponUse, SimulateIAPPayResultType);
     _orders.Place(shopID, type, source, eventId, couponUse);
     if (!GameEntry::Setting->SaveNow()) {
         RefuseUnrecordedOrder(shopID, payType);

@@ -27,6 +27,7 @@ public:
     Callback<bool&> TryHandlePendingOrderCheckOnIAPInit;
 
     void Init();
+    bool IsInitialized() const { return _isDataInitialized; }
 
     /// `source`, `eventId` and `couponUse` (the multiplier in force) only go into the reports.
     void ToPay(int shopID, CorvanePayType payType, IAPType type, int source, const std::string& eventId = "0",

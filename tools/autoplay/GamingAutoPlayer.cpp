@@ -46,11 +46,6 @@ bool IsInMotion(const Ref<GamingTileItem>& tile) {
     return tile->State() == GamingTileState::Moving || tile->State() == GamingTileState::Combining;
 }
 
-bool IsResultComing() {
-    return UIExtension::IsLoadingUIForm(UIFormId::GameVictoryView) ||
-           UIExtension::IsLoadingUIForm(UIFormId::GameFailView);
-}
-
 int NeedPower(const GirlsData& girl) {
     return GameEntry::Girls->GetGirlCurGradeLastLevelAvgvalue(girl.GirlId);
 }
@@ -102,6 +97,7 @@ void GamingAutoPlayer::LogReward(const Reward& reward) {
 
 void GamingAutoPlayer::Tick() {
     if (!_isRunning) return;
+    // A round ends at its result dialog, or with the match screen. Until then, a stopped match may be showing its win.
     if (!_gamingComponent.IsGameScene()) return EndRoundIfNeeded();
 
     AnswerPrompts();
@@ -111,8 +107,6 @@ void GamingAutoPlayer::Tick() {
         HandleFailure();
     else if (_gamingComponent.IsGaming())
         TickMatch();
-    else if (!IsResultComing())
-        EndRoundIfNeeded();
 }
 
 void GamingAutoPlayer::TickMatch() {

@@ -17,7 +17,7 @@ TEST(Balance, TheAutomaticPlayerFinishesTheGameWithoutPaying) {
 }
 
 TEST(Balance, EveryBoardCanBeClearedWithoutBoosters) {
-    const std::map<int, double> rates = MeasureClearRates(200);
+    const std::map<int, double> rates = MeasureClearRates(400);
     EXPECT_EQ(std::ssize(rates), Limits::Grades);
     for (const auto& [level, rate] : rates) EXPECT_GE(rate, Limits::ClearRate(level)) << "Level " << level;
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Parse.h"
+#include "engine/core/Strings.h"
 #include "tests/driver/RandomPlayer.h"
 #include "tests/game/RichPlayer.h"
 
@@ -19,7 +20,7 @@ int FromEnvironment(const char* name, int fallback) {
 // Each text is reported once and the play goes on, so that one long run finds them all.
 void CheckLog(Driver& game, const RandomPlayer& player, std::set<std::string>& reported) {
     for (const std::string& problem : game.TakeProblems()) {
-        if (problem.starts_with("Failed to get network time") || !reported.insert(problem).second) continue;
+        if (Contains(problem, "Failed to get network time") || !reported.insert(problem).second) continue;
         ADD_FAILURE() << "Logged: " << problem << ", after\n" << player.Diary();
     }
 }

@@ -42,6 +42,7 @@ class DamagedSave : public testing::TestWithParam<Damage> {
 protected:
     Json PlayForAWhile() {
         while (player.FramesPlayed() < FramesOfPlay) player.Act();
+        game.Settings().SetString(Constant::Setting::Language, "English");
         game.SetNetwork(true);
         game.Restart();
         player.ReceiveOffers();

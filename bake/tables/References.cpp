@@ -71,6 +71,11 @@ void CheckSoundFiles(const TableSources& tables, const BakePlan& plan) {
     }
 }
 
+void CheckFormLayouts(const TableSources& tables, const BakePlan& plan) {
+    for (const auto& form : tables.Get<CorvaneUIFormInfo>())
+        form.Require(plan.Has(NameKind::Layout, form.AssetName), "there is no layout " + form.AssetName);
+}
+
 }  // namespace
 
 void CheckReferences(const TableSources& tables) {
@@ -79,8 +84,7 @@ void CheckReferences(const TableSources& tables) {
     CheckGiftArt(tables, plan);
     CheckShopWords(tables, plan);
     CheckSoundFiles(tables, plan);
-    // TODO(Release): for (const auto& form : tables.Get<CorvaneUIFormInfo>())
-    //     form.Require(plan.Has(NameKind::Layout, form.AssetName), "there is no layout " + form.AssetName);
+    CheckFormLayouts(tables, plan);
 }
 
 }  // namespace keepsake::bake

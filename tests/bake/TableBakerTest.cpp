@@ -74,6 +74,7 @@ TEST_F(TableBakerTest, BlamesTheRowThatBreaksARule) {
         {"BankInfo", "1", "GetMin", "999", "it must hold that"},
         {"AdWeeklyRewardInfo", "6", "Item", "1,6", "a coupon can only"},
         {"UIFormInfo", "1051", "UIGroupName", "Third", "group Third"},
+        {"UIFormInfo", "1051", "AssetName", "LostView", "there is no layout LostView"},
         {"SoundInfo", "0", "AssetName", "Hush", "there is no asset Sounds/Hush.ogg"},
         {"ShopInfo", "2", "ShopText", "Shop/Lost", "there is no text key Shop/Lost"},
     };

@@ -6,16 +6,22 @@
 
 namespace keepsake::Constant::Languages {
 
+// Qualified in full: where the settings keys are in scope, `Language` also names a key.
 /// The languages on offer, in the order they are listed.
-inline constexpr std::array LanguagesList{
-    Language::English, Language::Japanese,           Language::Russian, Language::Spanish, Language::German,
-    Language::French,  Language::PortuguesePortugal, Language::Korean};
+inline constexpr std::array LanguagesList{::keepsake::Language::English,
+                                          ::keepsake::Language::Japanese,
+                                          ::keepsake::Language::Russian,
+                                          ::keepsake::Language::Spanish,
+                                          ::keepsake::Language::German,
+                                          ::keepsake::Language::French,
+                                          ::keepsake::Language::PortuguesePortugal,
+                                          ::keepsake::Language::Korean};
 
 /// Chinese is not offered, and becomes English.
-Language NormalizeLanguage(Language language);
+::keepsake::Language NormalizeLanguage(::keepsake::Language language);
 /// Stores the choice, without saving the settings.
-void SaveLanguage(Language language);
+void SaveLanguage(::keepsake::Language language);
 /// Switches to the language and saves the choice. If its texts cannot be read, both are taken back.
-void SetLanguage(Language language);
+void SetLanguage(::keepsake::Language language);
 
 }  // namespace keepsake::Constant::Languages

@@ -232,12 +232,15 @@ TEST(Startup, AnEmptyVersionFileFallsBackToTheBuiltInOne) {
 
 TEST(Startup, IgnoresTheResultsOfOtherRequests) {
     TestGame game({.start = false});
-    game.Step();
-    for (const char* path : {"/Corvane/time.txt", "/missing"})
-        GameEntry::WebRequest->AddWebRequest(Network::HostAlias + std::string(path));
-    game.Step();
-    GameEntry::WebRequest->AddWebRequest(Network::HostAlias + std::string("/Corvane/time.txt"));
-    game.AwaitStart();
+    // Requests of others, found and not found, finish in every frame while the version check waits for its own.
+    game.Until(
+        [&] {
+            if (GameEntry::WebRequest)
+                for (const char* path : {"/Corvane/time.txt", "/missing"})
+                    GameEntry::WebRequest->AddWebRequest(Network::HostAlias + std::string(path));
+            return game.IsInMainProcedure();
+        },
+        "the main procedure");
     EXPECT_FALSE(IsOffline());
 }
 

@@ -30,7 +30,16 @@ KEEPSAKE_COMMAND(calls) {
 }
 
 KEEPSAKE_COMMAND(sdk) {
-    driver.SetSdk(arguments.Either("auto", "manual") ? SdkMode::Auto : SdkMode::Manual);
+    const std::string mode = arguments.Word();
+    arguments.End();
+    if (mode == "auto")
+        driver.SetSdk(SdkMode::Auto);
+    else if (mode == "manual")
+        driver.SetSdk(SdkMode::Manual);
+    else if (mode == "ask")
+        driver.SetSdk(SdkMode::AskPlayer);
+    else
+        throw DriverError("expected auto, manual or ask");
 }
 
 }  // namespace keepsake

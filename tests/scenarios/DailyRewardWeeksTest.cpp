@@ -66,6 +66,7 @@ protected:
         for (const int days : {9, -20, 11}) {
             game.JumpClock(days * game.Day);
             game.Wait(1.1);
+            ASSERT_TRUE(GameEntry::Time->IsNetTime());
             ExpectDayIsSpent(day);
         }
     }

@@ -1,6 +1,5 @@
-#include <cstdlib>
-
 #include "tests/game/offers/PacksGame.h"
+#include "tests/support/TestZone.h"
 
 namespace keepsake {
 namespace {
@@ -8,19 +7,6 @@ namespace {
 constexpr int DaysLived = 35;
 constexpr int ThreeDayPurchaseDay = 4;
 constexpr int FirstDailyPack = 42, FailPack = 81, PushedPack = 50;
-
-/// The device's zone, for as long as it lives.
-class Zone {
-public:
-    explicit Zone(const char* name) {
-        if (const char* before = std::getenv("TZ")) _before = before;
-        setenv("TZ", name, 1);
-    }
-    ~Zone() { _before ? setenv("TZ", _before->c_str(), 1) : unsetenv("TZ"); }
-
-private:
-    std::optional<std::string> _before;
-};
 
 /// A player who comes just after every local midnight to take what the packs have, and just before the next to try it
 /// all again. East or west, the date in UTC changes between the two visits. Day 0 is the year's last Monday.
@@ -105,6 +91,7 @@ protected:
         const int chain = GameEntry::LinkPack->CurLinkId();
         game.JumpClock(9 * game.Day);
         game.Wait(1.1);
+        ASSERT_TRUE(GameEntry::Time->IsNetTime());
         ExpectNothingMore();
         EXPECT_EQ(GameEntry::LinkPack->CurLinkId(), chain);
         EXPECT_EQ(GameEntry::LimitPack->IsShowLimitPackBtn(), day % 2 == 1);
@@ -112,7 +99,7 @@ protected:
         game.JumpClock(-9 * game.Day);
     }
 
-    Zone zone{GetParam()};
+    TestZone zone{GetParam()};
     PacksGame game{GameSetup{.settings = {{"LevelSaveKey", 3}}, .now = Midnight(0).AddMinutes(10).ToUtc()}};
 };
 

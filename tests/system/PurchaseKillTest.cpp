@@ -114,6 +114,9 @@ TEST_P(KilledPurchase, IsGrantedOnceIfPaidAndOtherwiseNever) {
         }
     }
 
+    RecordProperty("unpaid", unpaid);
+    RecordProperty("recovered", recovered);
+    RecordProperty("delivered", delivered);
     EXPECT_GT(unpaid, 0);
     EXPECT_GT(recovered, 0) << "No kill fell between the payment and the reward.";
     EXPECT_EQ(delivered, FramesAfterDelivery);

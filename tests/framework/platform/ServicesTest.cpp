@@ -83,6 +83,15 @@ TEST_F(Services, FailuresAndTimeOutsReachTheCallerAndABadReplyBlocksNoOther) {
     EXPECT_THAT(heard, ElementsAre("noData CALL_FALIED -404", "oddError CALL_FALIED -404", "garbled CALL_FALIED -404"));
 }
 
+TEST_F(Services, AServerThatNeverAnswersEndsInAFailure) {
+    config.NetConfigs["OnlineUrl"] = host.SilentUrl() + "/";
+    Send("silent");
+    Wait(web.Timeout() - 1);
+    EXPECT_THAT(heard, IsEmpty());
+    Wait(2);
+    EXPECT_THAT(heard, ElementsAre("silent CALL_FALIED -404"));
+}
+
 TEST_F(Services, ADuplicateCommandIsNotSent) {
     Reply("time", R"({"mCommand":"time","mData":{"mValue":"1"}})");
     Send("time");

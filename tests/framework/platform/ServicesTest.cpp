@@ -83,6 +83,15 @@ TEST_F(Services, FailuresAndTimeOutsReachTheCallerAndABadReplyBlocksNoOther) {
     EXPECT_THAT(heard, ElementsAre("noData CALL_FALIED -404", "oddError CALL_FALIED -404", "garbled CALL_FALIED -404"));
 }
 
+TEST_F(Services, AServerThatNeverAnswersEndsInAFailure) {
+    config.NetConfigs["OnlineUrl"] = host.SilentUrl() + "/";
+    Send("silent");
+    Wait(web.Timeout() - 1);
+    EXPECT_THAT(heard, IsEmpty());
+    Wait(2);
+    EXPECT_THAT(heard, ElementsAre("silent CALL_FALIED -404"));
+}
+
 TEST_F(Services, ADuplicateCommandIsNotSent) {
     Reply("time", R"({"mCommand":"time","mData":{"mValue":"1"}})");
     Send("time");
@@ -130,12 +139,14 @@ TEST_F(Services, TheNetworkWatchProbesAgainEveryMinuteTenTimes) {
 }
 
 TEST_F(Services, GroupsUpdateOneAtATimeByPriorityAndEveryFailureIsReported) {
-    const TestResources build(1, {{"Base", ""}, {"A", "a"}, {"Low", "l"}, {"Broken", "b"}, {"High", "h"}});
+    const TestResources build(
+        1, {{"Base", ""}, {"A", "a"}, {"Low", "l"}, {"Broken", "b"}, {"High", "h"}, {"Next", "n"}, {"Last", "z"}});
     build.WritePackage(scratch / "package");
     Folders::Current().package = scratch / "package";
     CorvaneGameEntryBase::Resource = Add<ResourceComponent>();
     CorvaneGameEntryBase::Resource->SetUpdatePrefixUri(host.Url());
-    for (const char* group : {"A", "Low", "High"}) host.Serve(Format("/{0}.pack", group), {{build.packs.at(group)}});
+    for (const char* group : {"A", "Low", "High", "Next", "Last"})
+        host.Serve(Format("/{0}.pack", group), {{build.packs.at(group)}});
 
     const auto note = [this](CallBackStatus status, int64_t, int64_t, const std::string& name) {
         if (status == CallBackStatus::CALL_SUCCESS) heard.push_back(name);
@@ -145,6 +156,17 @@ TEST_F(Services, GroupsUpdateOneAtATimeByPriorityAndEveryFailureIsReported) {
         CorvaneUpdateResourceService::Instance().UpdateResources(group, {&stage, note}, priority);
     Wait(10);
     EXPECT_THAT(heard, ElementsAre("A", "High", "no Broken", "no Broken", "no Broken", "no Broken", "Low"));
+
+    // The retries above leave room for one group still.
+    heard.clear();
+    for (const std::string group : {"Next", "Last"})
+        CorvaneUpdateResourceService::Instance().UpdateResources(
+            group, {&stage, [this, group](CallBackStatus status, int64_t, int64_t, const std::string&) {
+                        if (status == CallBackStatus::CALL_START) heard.push_back("start " + group);
+                        if (status == CallBackStatus::CALL_SUCCESS) heard.push_back(group);
+                    }});
+    Wait(5);
+    EXPECT_THAT(heard, ElementsAre("start Next", "Next", "start Last", "Last"));
 
     const auto assets = CorvaneAwaitableExtension::AwaitLoadAssets<BinaryAsset>(*CorvaneGameEntryBase::Resource,
                                                                                 {"Assets/A.txt", "Assets/Low.txt"});

@@ -157,8 +157,15 @@ TEST_F(ListsTest, ScrollListRefillsOnlyWhatEntersAndSortsIt) {
 }
 
 TEST_F(ListsTest, ScrollListJumpsAndKeepsItsEndInView) {
+    for (const int index : {0, 5}) {
+        auto& empty = List(R"(size="300 400" maxPerLine="3")");
+        empty.ScrollRect().SetMovement(ScrollMovement::Free);
+        empty.JumpToViewItem(index, false);  // No lines to divide by.
+        EXPECT_EQ(empty.GetCutContentPosition(), Vec2(0)) << index;
+        empty.GetNode().Destroy();
+    }
     auto& list = List(R"(size="300 400" maxPerLine="3")");
-    list.JumpToViewItem(5, false);  // No lines to divide by.
+    list.JumpToViewItem(5, false);
     EXPECT_EQ(list.GetCutContentPosition(), Vec2(0));
     list.SetChildCount(90);
     for (const auto& [index, y] : {std::pair(30, 850), {0, 0}, {89, 2600}}) {

@@ -13,10 +13,10 @@ namespace {
 using testing::ElementsAre;
 
 struct ScrollPagesTest : WidgetTest {
-    CorvanePageView_Ex& Pages(int pageWidth) {
-        auto& pages = Load(Format(R"(<CorvanePageView_Ex axis="x" size="400" childCount="4">
+    CorvanePageView_Ex& Pages(int pageWidth, std::string_view movement = "Elastic") {
+        auto& pages = Load(Format(R"(<CorvanePageView_Ex axis="x" movement="{1}" size="400" childCount="4">
             <Row fit="x"><Image repeat="5" size="{0}"/></Row></CorvanePageView_Ex>)",
-                                  pageWidth))
+                                  pageWidth, movement))
                           .Get<CorvanePageView_Ex>();
         pages.OnPageChanged = {this, [this](int page) { changes.push_back(page); }};
         pages.Init();
@@ -46,9 +46,15 @@ TEST_F(ScrollPagesTest, RestsOnTheNearestAllowedPage) {
 }
 
 TEST_F(ScrollPagesTest, CopesWithContentThatCannotScroll) {
-    auto& pages = Pages(80);
-    pages.pageTo(2);
-    EXPECT_NEAR(RestAfterDrag(pages, -300), 0, 0.01);
+    for (const char* movement : {"Elastic", "Free"}) {
+        auto& pages = Pages(80, movement);
+        pages.pageTo(2);
+        Step();
+        EXPECT_EQ(pages.GetNode().Get<ScrollView>().Offset().x, 0) << movement;
+        EXPECT_NEAR(RestAfterDrag(pages, -300), 0, 0.01) << movement;
+        pages.GetNode().Destroy();
+        Step();
+    }
 }
 
 struct RingPagesTest : WidgetTest {

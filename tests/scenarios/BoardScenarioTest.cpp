@@ -1,3 +1,4 @@
+#include "game/data/events/MatchEvents.h"
 #include "game/data/rows/StoryRows.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
@@ -138,6 +139,23 @@ TEST_F(BoardScenario, LeavingInMidFlightLeavesNothingBehind) {
     EXPECT_FALSE(game.IsOpen(UIFormId::GamingView));
 }
 
+TEST_F(BoardScenario, ARestartInMidClearingScoresNothingForTheOldBoard) {
+    Enter();
+    for (const double moment : {0.1, 0.3, 0.5, 0.7}) {
+        SCOPED_TRACE(moment);
+        Collect("AA");
+        Send("A");
+        game.Wait(moment);
+        Match().RestartGame();
+        player.AwaitBoard();
+        game.Wait(3);
+        EXPECT_EQ(Match().CurGiftValue(), 0);
+        EXPECT_EQ(Bar(), "");
+        EXPECT_TRUE(TilesIn(State::Combined).empty());
+        EXPECT_TRUE(Match().IsGaming() && Match().IsCanCollectTile());
+    }
+}
+
 TEST_F(BoardScenario, AnUnsoundLevelIsRejectedAndItsDealEndsAtOnce) {
     Enter();
     const LevelConfig unsound[] = {
@@ -156,12 +174,17 @@ TEST_F(BoardScenario, AnUnsoundLevelIsRejectedAndItsDealEndsAtOnce) {
 }
 
 TEST_F(BoardScenario, AGradeThatCannotBePlayedIsRefused) {
+    // A grade with no thresholds, and one whose every stage is behind the player.
     SetThresholds(2, {});
-    GameEntry::Level->EnterLevel(1, 2, 1);
-    game.Wait(1);
-    EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("GradeGiftValue is null or empty")));
-    EXPECT_FALSE(Match().IsGameScene());
-    EXPECT_TRUE(game.IsOpen(UIFormId::MainView));
+    GameEntry::Event->FireNow(GradeFinishEventArgs{1, 1, 3, 3});
+    for (const auto& [grade, problem] :
+         {std::pair(2, "GradeGiftValue is null or empty"), std::pair(3, "The grade has no stage left to play")}) {
+        GameEntry::Level->EnterLevel(1, grade, 1);
+        game.Wait(1);
+        EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr(problem))) << grade;
+        EXPECT_FALSE(Match().IsGameScene());
+        EXPECT_TRUE(game.IsOpen(UIFormId::MainView));
+    }
 }
 
 }  // namespace

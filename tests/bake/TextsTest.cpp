@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "bake/builtin/LayoutBaker.h"
@@ -51,6 +56,24 @@ TEST(LayoutBaker, RefusesUnknownSpritesAndKeysAndARepeatedName) {
               "layouts/a/Form.xml:2: there is no sprite Kit/b\n"
               "layouts/a/Form.xml:3: there is no text key UI/B\n"
               "layouts/b/Form.xml: another folder already has a layout Form");
+}
+
+// A literal is shown as it is in every language, so one that holds words would be English in all eight. The
+// developers' tools, inside a match too, and the game's own name are the exceptions.
+TEST(Layouts, ShowThePlayerNoWordsThatAreNotTranslated) {
+    const std::regex literal(R"re(literal="([^"]*)")re"), word("[A-Za-z]{2,}"), placeholder(R"(\{\w+\})"),
+        developerTools(R"(<(\w*Developer\w*)[\s\S]*?</\1>)");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("content/layouts")) {
+        if (entry.path().extension() != ".xml" || entry.path().parent_path().filename() == "tools") continue;
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string layout = std::regex_replace(text.str(), developerTools, "");
+        for (std::sregex_iterator found(layout.begin(), layout.end(), literal), end; found != end; ++found) {
+            const std::string shown = std::regex_replace((*found)[1].str(), placeholder, "");
+            const bool isAllowed = shown == "Keepsake" || shown == "GM";
+            EXPECT_TRUE(isAllowed || !std::regex_search(shown, word)) << entry.path() << ": " << shown;
+        }
+    }
 }
 
 }  // namespace

@@ -233,6 +233,13 @@ TEST_F(Album, APictureThatArrivesLateIsDropped) {
     EXPECT_EQ(picture.GetTexture()->Name(), "1012");
 }
 
+TEST_F(Album, TheArrowsOfAPagerWithoutPagesDoNothing) {
+    game.Open(UIFormId::DetailView);
+    game.Wait(0.3);
+    for (const char* arrow : {"OnLeftNextBtnClick", "OnRightNextBtnClick"}) Press(arrow);
+    EXPECT_TRUE(game.IsOpen(UIFormId::DetailView));
+}
+
 TEST_F(Album, ALikeStaysWithItsPicture) {
     OpenPager(2);
     Press("OnLikeBtnClick");

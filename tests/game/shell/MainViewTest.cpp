@@ -64,6 +64,7 @@ TEST_F(TabBar, SlidesAwayAndIsBackWhenTheFormReopens) {
 
     UIExtension::CloseUIForm(UIFormId::MainView);
     EXPECT_EQ(MainView::GetButtonPos(HomeTabType::Shop), Vec2(0));
+    MainView::SetBottomBtnShowState(true, 0.2f);  // With no bar to move, it does nothing.
     UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{HomeTabType::Gift});
     game.Until(UIFormId::GiftView);
     EXPECT_EQ(MainView::GetButtonPos(HomeTabType::Shop), shown);

@@ -39,6 +39,19 @@ TEST_F(TweenTest, NeverCompletesWhenKilledOrWhenItsTargetDies) {
     EXPECT_EQ(diary, "kill kill ");
 }
 
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheOthersOfItsFrameStillRun) {
+    const Callback<> broken(&node, [] { throw std::runtime_error("broken"); });
+    Tweens::Delay(0.1f, broken);
+    Tweens::MoveX(node, 10, 0.1f).OnComplete(broken).OnKill(Note("kill "));
+    Noted(Tweens::MoveY(node, 10, 0.1f));
+    test.Step(5);
+    EXPECT_EQ(diary, "");
+    test.Step();
+    EXPECT_EQ(node.Position(), Vec2(10, 10));
+    EXPECT_EQ(diary, "kill complete kill ");
+    EXPECT_EQ(test.log.TakeProblems(), (std::vector<std::string>{"broken", "broken"}));
+}
+
 TEST_F(TweenTest, OutlivesHidingUnlessLinkedAndStandsAtSpeedZeroUnlessUnscaled) {
     const Tween free = Tweens::MoveX(node, 1, 0.1f).SetUnscaled();
     const Tween paused = Tweens::MoveY(node, 1, 0.1f).SetUnscaled().SetLink(node, OnDisable::Pause);

@@ -98,6 +98,35 @@ TEST_F(Resources, ABadDownloadFailsAfterItsRetriesAndInstallsNothing) {
     EXPECT_THAT(Downloads(), ElementsAre());
 }
 
+TEST_F(Resources, ABadDownloadOfANewVersionLeavesTheInstalledOneAsItWas) {
+    ASSERT_TRUE(run->Update("Group12"));
+    const auto installed = [&] {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const Path& file : Downloads()) files[file.filename()] = ReadFile(file);
+        return files;
+    };
+    const auto before = installed();
+    const TestResources later{2, {{"Base", "base 1"}, {"Group11", picture}, {"Group12", "thirteen"}}};
+    Serve(later);
+    ASSERT_EQ(run->UpdateList(later.list), "");
+    const std::string& pack = later.packs.at("Group12");
+    const auto withTheNewList = installed();
+    host.Serve("/Group12.pack", {{pack.substr(0, pack.size() - 1) + "!"}});
+
+    EXPECT_FALSE(run->Update("Group12"));
+    EXPECT_THAT(run->lastError, HasSubstr("hash"));
+    EXPECT_EQ(installed(), withTheNewList);
+    for (const auto& [name, bytes] : before) {
+        if (name.ends_with(".pack")) {
+            EXPECT_EQ(withTheNewList.at(name), bytes) << name;
+        }
+    }
+
+    host.Serve("/Group12.pack", {{pack}});
+    EXPECT_TRUE(run->Update("Group12"));
+    EXPECT_EQ(run->Read("Group12"), "thirteen");
+}
+
 TEST_F(Resources, AnUpdateThatCannotStartIsAFailure) {
     const auto expectRefusal = [&](const char* group, const char* reason) {
         EXPECT_FALSE(run->Update(group));

@@ -17,9 +17,9 @@ namespace keepsake {
 
 namespace {
 
-double ThreadSeconds() {
+double ProcessorSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -40,7 +40,8 @@ FrameMeter::FrameMeter(Stage& stage) : _target(Texture::Blank(Screen::Size())) {
 
 void FrameMeter::Begin() {
     _startSeconds = SteadySeconds();
-    _startOwnSeconds = ThreadSeconds();
+    _startOwnSeconds = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+    _startAllSeconds = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 void FrameMeter::Draw() {
@@ -52,16 +53,19 @@ void FrameMeter::Draw() {
 
 void FrameMeter::End() {
     if (!_counting || !_drawing) return;
-    _frames.push_back({1000 * (SteadySeconds() - _startSeconds), 1000 * (ThreadSeconds() - _startOwnSeconds),
+    _frames.push_back({1000 * (SteadySeconds() - _startSeconds),
+                       1000 * (ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - _startOwnSeconds),
+                       1000 * (ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - _startAllSeconds),
                        Renderer::LastFrame().drawCalls});
 }
 
 void FrameMeter::Report(benchmark::State& state) const {
-    std::vector<double> times, own;
+    std::vector<double> times, own, all;
     int drawCalls = 0;
     for (const Frame& frame : _frames) {
         times.push_back(frame.milliseconds);
         own.push_back(frame.ownMilliseconds);
+        all.push_back(frame.allMilliseconds);
         drawCalls = std::max(drawCalls, frame.drawCalls);
     }
     const auto withinBudget = std::ranges::count_if(times, [](double ms) { return ms <= BudgetMilliseconds; });
@@ -70,6 +74,7 @@ void FrameMeter::Report(benchmark::State& state) const {
     state.counters["median_ms"] = Percentile(times, 0.5);
     state.counters["own_p99_ms"] = Percentile(own, 0.99);
     state.counters["own_median_ms"] = Percentile(own, 0.5);
+    state.counters["all_threads_median_ms"] = Percentile(all, 0.5);
     state.counters["within_16.6ms_pct"] = times.empty() ? 0 : 100.0 * static_cast<double>(withinBudget) / times.size();
     state.counters["draw_calls_max"] = drawCalls;
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));

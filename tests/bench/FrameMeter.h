@@ -21,6 +21,8 @@ public:
     struct Frame {
         double milliseconds = 0;
         double ownMilliseconds = 0;
+        /// Of all the process's threads, the rasterisers' too.
+        double allMilliseconds = 0;
         int drawCalls = 0;
     };
 
@@ -34,7 +36,8 @@ public:
     void Clear() { _frames.clear(); }
 
     /// The 99th percentile of frame times and of the main thread's work, the most draw calls, and the share of frames
-    /// within 16.6 ms; also the renderer's name in the benchmark's label.
+    /// within 16.6 ms; the median of all threads' work, which on a machine with cores to spare would be the most that a
+    /// frame takes; also the renderer's name in the benchmark's label.
     void Report(benchmark::State& state) const;
 
 private:
@@ -44,7 +47,7 @@ private:
 
     TexturePtr _target;
     bool _counting = true, _drawing = true;
-    double _startSeconds = 0, _startOwnSeconds = 0;
+    double _startSeconds = 0, _startOwnSeconds = 0, _startAllSeconds = 0;
     std::vector<Frame> _frames;
 };
 

@@ -117,10 +117,17 @@ void HomeCarouselDragged(benchmark::State& state) {
     scene.game.Wait(2);
     scene.meter->Clear();
     const Vec2 centre(SceneSize.width / 2.0f, SceneSize.height / 2.0f), reach(0, SceneSize.height / 3.0f);
-    for (auto _ : state)
-        for (int swipe = 0; swipe < Swipes; ++swipe)
-            DragAndRest(scene.game, centre + reach, centre - reach * (swipe % 2 ? -1.0f : 1.0f), FramesPerSwipe);
+    int changes = 0;
+    for (auto _ : state) {
+        for (int swipe = 0; swipe < Swipes; ++swipe) {
+            const std::string before = scene.game.ShownGirl();
+            const float upwards = swipe % 2 ? -1.0f : 1.0f;
+            DragAndRest(scene.game, centre + reach * upwards, centre - reach * upwards, FramesPerSwipe);
+            changes += scene.game.ShownGirl() != before;
+        }
+    }
     scene.Report(state);
+    state.counters["girls_changed"] = changes;
 }
 BENCHMARK(HomeCarouselDragged)->Iterations(1)->Unit(benchmark::kMillisecond);
 

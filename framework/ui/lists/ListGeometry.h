@@ -21,7 +21,7 @@ constexpr int LineCount(int entries, int perLine) {
 /// From the first entry, in a list whose lines follow one another along `axis`.
 inline Vec2 EntryOffset(int index, int perLine, int axis, Vec2 step) {
     Vec2 place(index % perLine);
-    place[axis] = index / perLine;
+    place[axis] = static_cast<float>(index / perLine);
     return place * step * Onwards;
 }
 

@@ -51,7 +51,7 @@ Product List(int version, std::vector<Product> entries) {
     return Product(VersionList::FileName, key, std::move(entries), [version](const Inputs& inputs) {
         VersionList list{version, {}};
         for (const std::string& entry : inputs) list.groups.push_back(FromJson<ResourceGroup>(entry).value());
-        const std::string text = ToJson(list);
+        std::string text = ToJson(list);
         VersionList::Parse(text);  // Throws if the game would refuse it.
         return text;
     });

@@ -39,7 +39,7 @@ std::string ResourceVersionName(const Release& release) {
 
 Release Release::Read(const BakePlan& plan) {
     try {
-        const Release release = FromJson<Release>(plan.Read(SourceFile)).value_or(Release{});
+        Release release = FromJson<Release>(plan.Read(SourceFile)).value_or(Release{});
         if (!IsVersion(release.version)) throw BakeError(SourceFile, 0, "the version must be three numbers, as 1.0.0");
         if (release.resourceVersion < 1) throw BakeError(SourceFile, 0, "the resource version must be at least 1");
         return release;

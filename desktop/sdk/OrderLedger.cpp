@@ -22,7 +22,7 @@ int OrderLedger::PaidCount(int payId) const {
 OrderLedger::Order OrderLedger::Open(int payId, CorvanePayType payType) {
     // No order is ever removed, so the serial is new even when the clock has been set back.
     const int64_t now = Clock::UtcNow().ToUnixMilliseconds();
-    const Order opened{Format("GPA.{0}-{1:D5}", now, _orders.size() + 1), payId, payType, now};
+    Order opened{Format("GPA.{0}-{1:D5}", now, _orders.size() + 1), payId, payType, now};
 
     std::vector<Order> orders = _orders;
     for (Order& earlier : orders)

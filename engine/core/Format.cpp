@@ -136,7 +136,7 @@ std::string PrintItem(std::string_view item, std::span<const FormatArg> args) {
     if (!index || *index >= args.size()) Refuse("No such argument to format", item);
     if (!width || *width < -MaxWidth || *width > MaxWidth) Refuse("Bad width to format", item);
 
-    const std::string text = args[*index].ToString(colon == std::string_view::npos ? "" : item.substr(colon + 1));
+    std::string text = args[*index].ToString(colon == std::string_view::npos ? "" : item.substr(colon + 1));
     if (*width == 0) return text;
     return *width < 0 ? fmt::format("{:<{}}", text, -*width) : fmt::format("{:>{}}", text, *width);
 }

@@ -23,10 +23,6 @@ bool Approximately(float a, float b) {
     return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1e-6f});
 }
 
-float MoveTowards(float current, float target, float maxStep) {
-    return std::abs(target - current) <= maxStep ? target : current + std::copysign(1.0f, target - current) * maxStep;
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
     const float offset = current - target;

@@ -30,7 +30,6 @@ constexpr float InverseLerp(float from, float to, float value) {
 }
 
 bool Approximately(float a, float b);
-float MoveTowards(float current, float target, float maxStep);
 /// A critically damped spring towards `target`; `velocity` is its state between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 

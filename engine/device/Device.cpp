@@ -126,11 +126,6 @@ std::string Device::Model() {
     return std::string("Desktop ") + System().machine;
 }
 
-std::string Device::OperatingSystem() {
-    const utsname system = System();
-    return std::string(system.sysname) + ' ' + system.release;
-}
-
 int Device::MemoryMegabytes() {
     return SDL_GetSystemRAM();
 }

@@ -24,7 +24,6 @@ public:
     static void SetReachability(Reachability reachability);
 
     static std::string Model();
-    static std::string OperatingSystem();
     static int MemoryMegabytes();
     /// Made at random once and kept in the home folder.
     static std::string UniqueIdentifier();

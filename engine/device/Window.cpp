@@ -94,7 +94,9 @@ void Window::Open(const Options& options) {
     const PixelSize size = options.size ? *options.size : SizeThatFitsTheDisplay();
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!_window || !(_context = SDL_GL_CreateContext(_window))) FailToOpen(SDL_GetError());
+    if (!_window) FailToOpen(SDL_GetError());
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) FailToOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(_window, SmallestSize.width, SmallestSize.height);
     SDL_GL_SetSwapInterval(1);
 }

@@ -36,7 +36,7 @@ Resampler ResamplerFor(const AVFrame& frame) {
     SwrContext* made = nullptr;
     swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, SampleRate, &source,
                         static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
-    const Resampler resampler(made, [](SwrContext* context) { swr_free(&context); });
+    Resampler resampler(made, [](SwrContext* context) { swr_free(&context); });
     if (!made || swr_init(made) < 0) throw MediaError("The clip's sound cannot be converted.");
     return resampler;
 }

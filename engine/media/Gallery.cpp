@@ -23,7 +23,7 @@ void Save(std::function<std::string()> encode, const std::string& album, const s
             *error = failure.what();
         }
     };
-    const auto report = [=] {
+    const auto report = [=, done = std::move(done)] {
         if (!error->empty()) Log::Warning(Format("'{0}' was not saved. {1}", file.string(), *error));
         done(error->empty(), file.string());
     };

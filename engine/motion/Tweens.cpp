@@ -114,10 +114,6 @@ Tween Tweens::MoveY(Node& node, float to, float seconds) {
     return MoveOnAxis(node, 1, to, seconds);
 }
 
-Tween Tweens::MoveLocal(Node& node, Vec2 to, float seconds) {
-    return Property(node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
-}
-
 Tween Tweens::MoveWorld(Node& node, Vec2 to, float seconds) {
     return Property(node, &Node::WorldPosition, &Node::SetWorldPosition, to, seconds);
 }
@@ -189,7 +185,7 @@ Tween Tweens::Delay(float seconds, Callback<> call) {
 }
 
 Sequence Tweens::MakeSequence(const Object& target) {
-    const Sequence sequence(player->Add(&target, 0));
+    Sequence sequence(player->Add(&target, 0));
     sequence.SetEase(Ease::Linear);
     return sequence;
 }

@@ -21,7 +21,6 @@ public:
     static Tween Move(Node& node, Vec2 to, float seconds);
     static Tween MoveX(Node& node, float to, float seconds);
     static Tween MoveY(Node& node, float to, float seconds);
-    static Tween MoveLocal(Node& node, Vec2 to, float seconds);
     static Tween MoveWorld(Node& node, Vec2 to, float seconds);
     /// From where the node is, through these world points, at an even pace before easing.
     static Tween MoveAlong(Node& node, std::vector<Vec2> points, float seconds, PathShape shape = PathShape::Smooth);

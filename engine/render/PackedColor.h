@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Color.h"
@@ -12,7 +13,7 @@ namespace keepsake {
 using PackedColor = std::array<uint8_t, 4>;
 
 inline PackedColor Pack(Color color) {
-    const auto byte = [](float part) { return static_cast<uint8_t>(Clamp01(part) * 255 + 0.5f); };
+    const auto byte = [](float part) { return static_cast<uint8_t>(std::lround(Clamp01(part) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -114,10 +114,6 @@ void Node::SetSiblingIndex(int index) {
     _parent->ChildrenChanged();
 }
 
-void Node::SetAsFirstSibling() {
-    SetSiblingIndex(0);
-}
-
 void Node::SetAsLastSibling() {
     SetSiblingIndex(std::numeric_limits<int>::max());
 }

@@ -66,7 +66,6 @@ public:
     int SiblingIndex() const;
     /// An index out of range is clamped.
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling();
     void SetAsLastSibling();
 
     /// Hides the node now and destroys it, with all below it, at the end of the frame.

@@ -270,7 +270,7 @@ bool RecyclingList::MeasureLines(int firstKeptLine) {
 Ref<Node> RecyclingList::Ask(int index, Ref<Node> previous) {
     _request = Request{previous};
     Guarded([&] { _factory(index); });
-    const Ref<Node> taken = std::exchange(_request, std::nullopt)->taken;
+    Ref<Node> taken = std::exchange(_request, std::nullopt)->taken;
     if (previous != taken) Recycle(previous);
     return taken;
 }

@@ -29,7 +29,7 @@ public:
 
     template <class T>
     static Task<AssetPtr<T>> AwaitLoadAsset(ResourceComponent& resources, const std::string& assetName) {
-        const Task<AssetPtr<T>> task;
+        Task<AssetPtr<T>> task;
         resources.LoadAsset<T>(assetName, {&resources, [task](AssetPtr<T> asset) { task.SetResult(asset); }},
                                Failing(resources, task));
         return task;
@@ -38,7 +38,7 @@ public:
     template <class T>
     static Task<std::vector<AssetPtr<T>>> AwaitLoadAssets(ResourceComponent& resources,
                                                           std::vector<std::string> assetNames) {
-        const Task<std::vector<AssetPtr<T>>> task;
+        Task<std::vector<AssetPtr<T>>> task;
         LoadRest<T>(resources, std::move(assetNames), {}, task);
         return task;
     }

@@ -6,7 +6,7 @@
 namespace keepsake {
 
 std::string CorvaneDoubleConvert::ToFormat(double value, int curLength, bool isFloor, int cutLength, bool isN0) {
-    const std::string plain = ToString(value, isN0 ? "N0" : "");
+    std::string plain = ToString(value, isN0 ? "N0" : "");
     if (std::ssize(plain) < curLength || !std::isfinite(value) || value < 1000) return plain;
 
     const int thousands = (TruncateToInt(std::log10(value)) - cutLength) / 3;

@@ -16,7 +16,7 @@ UntypedList CorvaneListConvert::addList(const UntypedList& list, const UntypedLi
     if (isEmpty(list)) return other;
     if (isEmpty(other) || list == other) return list;
 
-    const auto merged = std::make_shared<std::vector<std::any>>();
+    auto merged = std::make_shared<std::vector<std::any>>();
     for (int i = 0; i < std::max(std::ssize(*list), std::ssize(*other)); ++i) {
         const UntypedMap own = dictionaryValue(list, i), added = dictionaryValue(other, i);
         CorvaneDictionaryConvert::addEntriesFromDictionary(own, added);

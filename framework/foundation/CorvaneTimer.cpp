@@ -28,7 +28,7 @@ CorvaneTimer::Handle CorvaneTimer::Register(float duration, Callback<> onComplet
         CorvaneDebug::LogW0("The game has destroy and no need to execute timer register");
         return nullptr;
     }
-    const Handle timer(new CorvaneTimer);
+    Handle timer(new CorvaneTimer);
     timer->_duration = duration;
     timer->_onComplete = std::move(onComplete);
     timer->_onUpdate = std::move(onUpdate);

@@ -130,7 +130,10 @@ void CorvaneUIFormBase::ReLocalization(CorvaneUILocalization& localization) {
 
 Button* CorvaneUIFormBase::AddButtonListener(std::string_view path, Callback<> callBack, bool isAutoAdd) {
     Button* button = ControlAt<Button>(GetNode(), path, false);
-    if (!button && (button = ControlAt<Button>(GetNode(), path, isAutoAdd))) button->SetPressScale(1);
+    if (!button) {
+        button = ControlAt<Button>(GetNode(), path, isAutoAdd);
+        if (button) button->SetPressScale(1);
+    }
     if (button) button->Clicked.Add(std::move(callBack));
     return button;
 }

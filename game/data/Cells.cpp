@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"

@@ -47,7 +47,7 @@ std::string LocalizationComponent::GetString(std::string_view key) const {
 }
 
 std::string LocalizationComponent::FormatString(std::string_view key, std::span<const FormatArg> args) const {
-    const std::string pattern = GetString(key);
+    std::string pattern = GetString(key);
     try {
         return FormatList(pattern, args);
     } catch (const FormatError& error) {

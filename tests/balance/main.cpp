@@ -17,7 +17,7 @@ constexpr int Deals = 1000;
 
 WholeGame PlayAndReport(uint64_t seed) {
     const auto start = std::chrono::steady_clock::now();
-    const WholeGame game = WholeGame::Play(seed);
+    WholeGame game = WholeGame::Play(seed);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
 
     std::vector<int> attempts;
@@ -32,7 +32,7 @@ WholeGame PlayAndReport(uint64_t seed) {
 }
 
 std::map<int, double> MeasureAndReport() {
-    const std::map<int, double> rates = MeasureClearRates(Deals);
+    std::map<int, double> rates = MeasureClearRates(Deals);
     std::cout << Format("Percent of {0} deals cleared with no booster\n ", Deals);
     for (const auto& [level, rate] : rates) std::cout << Format(" {0:F0}", 100 * rate);
     std::cout << std::endl;

@@ -29,7 +29,7 @@ void Arguments::End() const {
 std::string Arguments::Word() {
     if (AtEnd()) throw DriverError("a word is missing");
     _rest.remove_prefix(_rest.find_first_not_of(Blanks));
-    const std::string word(_rest.substr(0, _rest.find_first_of(Blanks)));
+    std::string word(_rest.substr(0, _rest.find_first_of(Blanks)));
     _rest.remove_prefix(word.size());
     return word;
 }

@@ -111,7 +111,7 @@ void RandomPlayer::TapAButton() {
 
 void RandomPlayer::TapATile() {
     const std::vector<TileInfo> tiles = MatchPlayer::TappableTiles();
-    const TileInfo any = tiles[Roll(tiles.size())];
+    const TileInfo& any = tiles[Roll(tiles.size())];
     Note("tap a tile");
     _game.Tap((Roll(10) == 0 ? any : MatchPlayer::BestMove().value_or(any)).center);
 }

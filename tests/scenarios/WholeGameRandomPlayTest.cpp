@@ -4,6 +4,7 @@
 
 #include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
+#include "game/offers/cards/MonthlyCardComponent.h"
 #include "tests/driver/RandomPlayer.h"
 #include "tests/game/RichPlayer.h"
 
@@ -17,10 +18,18 @@ int FromEnvironment(const char* name, int fallback) {
     return asked ? Parse<int>(asked) : fallback;
 }
 
+// The time server cannot be asked, and a monthly card cannot be sold or claimed without its time.
+constexpr std::array ExplainedByALostNetwork{"Failed to get network time",
+                                             MonthlyCardComponent::NetworkTimeUnavailableMessage};
+
+bool IsExplainedByALostNetwork(const std::string& problem) {
+    return std::ranges::any_of(ExplainedByALostNetwork, [&](const char* text) { return Contains(problem, text); });
+}
+
 // Each text is reported once and the play goes on, so that one long run finds them all.
 void CheckLog(Driver& game, const RandomPlayer& player, std::set<std::string>& reported) {
     for (const std::string& problem : game.TakeProblems()) {
-        if (Contains(problem, "Failed to get network time") || !reported.insert(problem).second) continue;
+        if (IsExplainedByALostNetwork(problem) || !reported.insert(problem).second) continue;
         ADD_FAILURE() << "Logged: " << problem << ", after\n" << player.Diary();
     }
 }

@@ -18,7 +18,7 @@ class Harness : public testing::Test {
 protected:
     std::string Try(const std::string& line) { return Commands::Run(game, "harness " + line); }
     std::string Do(const std::string& line) {
-        const std::string answer = Try(line);
+        std::string answer = Try(line);
         EXPECT_THAT(answer, HasSubstr(R"("ok":true)"));
         game.Step(2);
         return answer;

@@ -16,7 +16,7 @@ CorvaneAnalyticsData::CorvaneAnalyticsData(std::initializer_list<std::pair<std::
 }
 
 std::string CorvaneAnalyticsData::ToString() const {
-    const std::string json = ToJson(_paramData);
+    std::string json = ToJson(_paramData);
     AnalyticsLogRecorder::Current().Record(EventId, json);
     CorvaneDebug::LogD("CorvaneAnalyticsData->{0}={1}", EventId, json);
     return json;

@@ -32,7 +32,7 @@ std::optional<JavaObject> JavaConverter::ToJavaObject(const std::any& value) con
 }
 
 JavaObject JavaConverter::ToJavaHashMap(const OrderedMap<std::string, std::any>& pairs) const {
-    const JavaObject map = _bridge.New("java.util.HashMap", {});
+    JavaObject map = _bridge.New("java.util.HashMap", {});
     for (const auto& [key, value] : pairs) {
         if (const auto boxed = ToJavaObject(value))
             _bridge.Call(map, "put", {TextAsObject(key), boxed->As(AnyObject)}, JavaResult::Object);
@@ -47,7 +47,7 @@ JavaObject JavaConverter::ToJavaHashMap(const ParamBag& pairs) const {
 }
 
 JavaObject JavaConverter::ToJavaList(const std::vector<std::string>& items) const {
-    const JavaObject list = _bridge.New("java.util.ArrayList", {});
+    JavaObject list = _bridge.New("java.util.ArrayList", {});
     for (const std::string& item : items) _bridge.Call(list, "add", {TextAsObject(item)}, JavaResult::Boolean);
     return list;
 }

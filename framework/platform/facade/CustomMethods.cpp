@@ -49,7 +49,7 @@ void PlatformComponentBase::CustomMethod(Text name, const ParamBag& param) {
 
 std::string PlatformComponentBase::CustomMethodByString(Text name, Text param) {
     CorvaneDebug::LogD("CustomMethodByString call eventName: {0} , paramJoson:  {1}", name, param);
-    const std::string answer = Platform().CustomMethodByString(name, param);
+    std::string answer = Platform().CustomMethodByString(name, param);
     CorvaneDebug::LogD("CustomMethodByString retString: {0}", answer);
     return answer;
 }

@@ -105,7 +105,7 @@ void CorvaneCommandService::ExecuteCommand() {
 CorvaneNetDataPtr CorvaneCommandService::GetNetDateFromList(const std::string& text) {
     const std::optional<Reply> reply = ReadReply(text);
     if (!reply || !_pending.Contains(reply->key)) return nullptr;
-    const CorvaneNetDataPtr request = _pending.At(reply->key);
+    CorvaneNetDataPtr request = _pending.At(reply->key);
     request->ErrorCode = reply->errorCode;
     if (request->ErrorCode != 0) return request;
 

@@ -20,8 +20,9 @@ constexpr int LineCount(int entries, int perLine) {
 
 /// From the first entry, in a list whose lines follow one another along `axis`.
 inline Vec2 EntryOffset(int index, int perLine, int axis, Vec2 step) {
+    const int line = index / perLine;
     Vec2 place(index % perLine);
-    place[axis] = index / perLine;
+    place[axis] = static_cast<float>(line);
     return place * step * Onwards;
 }
 

@@ -63,7 +63,7 @@ SpritePtr LoadSprite(const std::string& name) {
 
 void CorvaneLinkImageText::Bind(Binder& layout) {
     Label::Bind(layout);
-    layout.Event("hrefClick", [this](const std::string&, Callback<> call) { onHrefClick.Add(this, call); });
+    layout.Event("hrefClick", [this](const std::string&, Callback<> call) { onHrefClick.Add(this, std::move(call)); });
 }
 
 void CorvaneLinkImageText::OnTextChanged() {
@@ -128,7 +128,7 @@ void CorvaneLinkImageText::OnPointerClick(const PointerEvent& event) {
 std::string CorvaneLinkImageText::ReservePictures(std::string_view text, std::vector<Picture>& pictures) {
     return ReplaceTags(text, ImageRegex(), [&](const Regex::Groups& picture, const std::string& before) {
         // A size that the label cannot read, such as a percentage, would show as text.
-        const std::string blank = Format("<size={0}>{1}</size>", picture.at("size"), EmSpace);
+        std::string blank = Format("<size={0}>{1}</size>", picture.at("size"), EmSpace);
         if (LaidOutLength(blank) != 1) return std::string();
         pictures.push_back({picture.at("name"), LaidOutLength(before)});
         return blank;

@@ -215,7 +215,7 @@ Sequence GamingTileItem::BeginClearing(Callback<> done) {
     };
     StopAnimations();
     SetState(GamingTileState::Combining);
-    const Sequence clearing = Tweens::MakeSequence(*this);
+    Sequence clearing = Tweens::MakeSequence(*this);
     _combineSequence = clearing.OnComplete({this, vanish});
     return clearing;
 }

@@ -159,7 +159,7 @@ void GameVictoryView::ShowResult(const GameVictoryViewData& result) {
 void GameVictoryView::ShowPicture(int pictureId) {
     const auto show = [this, opening = SerialId()](std::shared_ptr<Texture> picture) {
         if (!IsOpen() || SerialId() != opening) return;
-        _picture->SetTexture(picture ? std::move(picture) : GameEntry::Picture->DefaultTexture());
+        _picture->SetTexture(picture ? picture : GameEntry::Picture->DefaultTexture());
     };
     GameEntry::Picture->LoadTexture(pictureId, {this, show});
 }

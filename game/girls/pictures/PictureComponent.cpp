@@ -119,7 +119,7 @@ void PictureComponent::DownloadStoryOpenActionVideo(int pictureId, PictureCatego
 
 std::string PictureComponent::DownLoadVideoBytes(int pictureId, PictureCategory category, std::string_view suffix) {
     if (!Network::IsReachable()) return {};
-    const std::string groupName = GetVideoBytesGroupName(pictureId);
+    std::string groupName = GetVideoBytesGroupName(pictureId);
     _queue->AddDownLoadTask({.PicId = pictureId,
                              .GroupName = groupName,
                              .loadType = DownLoadType::VideoBytes,

@@ -22,13 +22,13 @@ OfferRewards ValidRewardGroup(const std::vector<int>& itemIds, const std::vector
 }
 
 MonthlyCardConfigData ReadCard(const CorvaneMonthlyCardInfo& row) {
-    const MonthlyCardConfigData card{.Id = row.Id,
-                                     .PayId = row.ShopId,
-                                     .DurationDays = row.DurationDays,
-                                     .InstantRewards = ValidRewardGroup(row.InstantItemIds, row.InstantCounts),
-                                     .DailyRewards = ValidRewardGroup(row.DailyItemIds, row.DailyCounts),
-                                     .SpecialRewards = ValidRewardGroup(row.SpecialItemIds, row.SpecialCounts),
-                                     .RewardPower = row.RewardPower};
+    MonthlyCardConfigData card{.Id = row.Id,
+                               .PayId = row.ShopId,
+                               .DurationDays = row.DurationDays,
+                               .InstantRewards = ValidRewardGroup(row.InstantItemIds, row.InstantCounts),
+                               .DailyRewards = ValidRewardGroup(row.DailyItemIds, row.DailyCounts),
+                               .SpecialRewards = ValidRewardGroup(row.SpecialItemIds, row.SpecialCounts),
+                               .RewardPower = row.RewardPower};
     const auto require = [&](bool holds, std::string_view complaint) {
         if (!holds) throw MonthlyCardError(Format(complaint, row.Id));
     };

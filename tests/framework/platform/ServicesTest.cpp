@@ -36,7 +36,7 @@ struct Services : testing::Test, TestFramework {
     }
 
     CorvaneNetDataPtr Send(const std::string& command, const std::string& payload = {}) {
-        const auto request = std::make_shared<CorvaneNetData>(command, payload);
+        auto request = std::make_shared<CorvaneNetData>(command, payload);
         request->CallBackFc = {&stage, [this](CallBackStatus status, const CorvaneNetData& ended) {
                                    heard.push_back(Format("{0} {1} {2}", ended.Command, status, ended.ErrorCode));
                                }};

@@ -73,7 +73,7 @@ TEST_F(TextEffectsTest, OutlineSurroundsTheLettersAndLeavesThemAsTheyWere) {
     const int letters = PixelsOf(Color::White());
 
     outline.SetOutlineWidth(3);
-    EXPECT_NEAR(PixelsOf(Color::White()), letters, letters / 20);
+    EXPECT_NEAR(PixelsOf(Color::White()), letters, letters / 20.0);
     const int edge = PixelsOf(red);
     EXPECT_GT(edge, letters / 2);
     outline.ChangeColor("#0000FF");

@@ -55,7 +55,7 @@ Sequence PlayAreas::BeginSlide(Color pictureTint) {
     for (const Area& area : _areas) area.node->SetTakesTaps(false);
     // The bar's tiles belong to the board, and would be left hanging in the air.
     _bar->SetCollectedTilesActive(false);
-    const Sequence slide = Tweens::MakeSequence(*this);
+    Sequence slide = Tweens::MakeSequence(*this);
     for (const auto& picture : _pictures) slide.Insert(0, Tweens::Tint(*picture, pictureTint, LeastSlideSeconds));
     _slide = slide;
     return slide;

@@ -177,11 +177,13 @@ void Batcher::AddPiece(const Visible& visible, std::span<const Vertex> vertices,
 }
 
 size_t Batcher::FindBatch(const State& state, const Visible& visible, const Rect& shown) const {
+    // The earliest batch that nothing since overlaps: what comes next over this piece may then join early ones too.
+    size_t found = _batches.size();
     for (size_t i = _batches.size(); i-- > 0;) {
-        if (_batches[i].state == state && visible.bounds.Intersection(_batches[i].scissor) == shown) return i;
+        if (_batches[i].state == state && visible.bounds.Intersection(_batches[i].scissor) == shown) found = i;
         if (Overlaps(_coverage[i], shown)) break;
     }
-    return _batches.size();
+    return found;
 }
 
 bool Batcher::Overlaps(const Coverage& coverage, const Rect& rect) const {

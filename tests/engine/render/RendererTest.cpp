@@ -204,6 +204,31 @@ TEST_F(Drawing, BatchesAcrossNodesWithoutChangingWhatLiesOnTop) {
     Expect({{{0, 600}, Red}, {{30, 600}, Blue}});
 }
 
+// A shelf of cards, each a frame with a glow over it and an icon from the frame's atlas over that: every frame can go
+// with the first, every glow with the first glow, and every icon with the first icon.
+TEST_F(Drawing, LayeredCellsShareBatchesWithTheirNeighbours) {
+    const SpritePtr atlas = Sprite::FromTexture(Painted({8, 8}, White)),
+                    glow = Sprite::FromTexture(Painted({8, 8}, White));
+    const auto layer = [](Node& parent, const SpritePtr& sprite, Vec2 size, Color color) {
+        Image& image = Place<Image>(parent, {}, size);
+        image.SetSprite(sprite);
+        image.SetColor(color);
+        return &image.GetNode();
+    };
+    for (int i = 0; i < 5; ++i) {
+        Node& frame = *layer(Root(), atlas, {100, 100}, Red);
+        frame.SetPosition({i * 120 - 240.0f, 0});
+        layer(*layer(frame, glow, {60, 60}, Green), atlas, {30, 30}, Blue);
+    }
+    Expect({{{-240, 40}, Red},
+            {{-240, 25}, Green},
+            {{-240, 0}, Blue},
+            {{240, 40}, Red},
+            {{240, 25}, Green},
+            {{240, 0}, Blue}});
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 4);
+}
+
 TEST_F(Drawing, SkipsWhatAnOpaquePictureHides) {
     Box(Root(), {}, {100, 100}, Red);
     RawImage& cover = Place<RawImage>(Root(), {}, Stage::DesignSize);

@@ -145,7 +145,7 @@ void ShopScrolled(benchmark::State& state) {
     float travel = 0;
     for (auto _ : state) {
         for (int drag = 0; drag < Drags; ++drag) {
-            const bool down = drag % Drags < Drags / 2;
+            const bool down = drag < Drags / 2;
             const float before = shelves.Offset().y;
             DragAndRest(scene.game, centre + reach * (down ? 1.0f : -1.0f), centre - reach * (down ? 1.0f : -1.0f),
                         FramesPerDrag);

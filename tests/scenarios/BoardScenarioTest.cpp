@@ -51,6 +51,29 @@ TEST_F(BoardScenario, ATileInFlightDoesNotBlockThoseItPassesOver) {
     for (; !TilesIn(State::Moving).empty(); game.Step()) ASSERT_EQ(MatchPlayer::TappableTiles().size(), 35u);
 }
 
+TEST_F(BoardScenario, ATileCoversOnlyTheLowerTilesItOverlaps) {
+    Enter();
+    // Layers are centred each by itself: a lone tile above a row of five lies over its middle one, whose neighbours it
+    // only touches; above a row of two it lies half over each.
+    struct Case {
+        const char* shape;
+        LevelConfig config;
+        int open;
+    };
+    const Case cases[] = {
+        {"row of five", {.Block = 6, .GiftNum = 5, .Layout = {{{0, 5}, 1, 5}, {{0, 1}, 1, 1}}}, 5},
+        {"column of five", {.Block = 6, .GiftNum = 5, .Layout = {{{0, 5}, 5, 1}, {{0, 1}, 1, 1}}}, 5},
+        {"row of two", {.Block = 3, .GiftNum = 5, .Layout = {{{0, 2}, 1, 2}, {{0, 1}, 1, 1}}}, 1},
+        {"one layer", {.Block = 3, .GiftNum = 5, .Layout = {{{0, 3}, 1, 3}}}, 3},
+    };
+    for (const auto& [shape, config, open] : cases) {
+        Board().SetGameConfig(config);
+        const std::vector<TileInfo> tiles = TileInfo::Board();
+        EXPECT_EQ(static_cast<int>(std::ranges::count_if(tiles, &TileInfo::open)), open) << shape;
+        EXPECT_TRUE(tiles.back().open) << shape;  // The top one.
+    }
+}
+
 TEST_F(BoardScenario, TheBarKeepsKindsTogetherAndClearsThrees) {
     Enter();
     const std::pair<std::string, std::string> cases[] = {

@@ -13,6 +13,8 @@ public:
 
 private:
     void OnOpen(const std::any& userData) override;
+    /// Taken, so that it reaches none of the forms that lie hidden below.
+    void OnResponseEscKey() override {}
 
     void OnQuitClick();
     void OnFeedbackClick();

@@ -27,9 +27,13 @@ void GameUpdateView::OnOpen(const std::any& userData) {
     VessikBaseUIForm::OnOpen(userData);
     const auto update = UserDataOr<GameUpdateViewData>(userData);
     _url = update.url;
-    const bool isForced = update.strongupdate == 1;
-    _btnCancel->SetActive(!isForced);
-    _btnClose->SetActive(!isForced);
+    _isForced = update.strongupdate == 1;
+    _btnCancel->SetActive(!_isForced);
+    _btnClose->SetActive(!_isForced);
+}
+
+void GameUpdateView::OnResponseEscKey() {
+    if (!_isForced) Close();
 }
 
 void GameUpdateView::OnUpdateClick() {

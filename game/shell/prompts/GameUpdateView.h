@@ -22,10 +22,14 @@ public:
 
 private:
     void OnOpen(const std::any& userData) override;
+    /// Closes the prompt as its cancel button does, or, when it is forced, does nothing: either way the key goes no
+    /// further.
+    void OnResponseEscKey() override;
     void OnUpdateClick();
 
     Ref<Node> _btnCancel, _btnClose;
     std::string _url;
+    bool _isForced = false;
 };
 
 }  // namespace keepsake

@@ -26,6 +26,8 @@ public:
 private:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    /// Taken and ignored: whoever waits for the confirm button would wait for good, and the forms below are covered.
+    void OnResponseEscKey() override {}
 
     void BuildCells();
     void OnConfirmClick();

@@ -120,10 +120,19 @@ TEST(GameUpdate, PromptsOnceARunAndOnlyForAStoreLink) {
     EXPECT_FALSE(game.IsOpen(UIFormId::GameUpdateView));
 
     game.Restart();
+    Announce(game, "https://example.com/new", 0);
+    game.Back();
+    game.Step(2);
+    EXPECT_FALSE(game.IsOpen(UIFormId::GameUpdateView));
+
+    game.Restart();
     const OpenedLinks links;
+    game.Open(UIFormId::SettingView);
     Announce(game, "market://details?id=keepsake", 1);
     EXPECT_FALSE(game.CanPress("Close"));
     game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(game.IsOpen(UIFormId::SettingView)) << "the key went past the forced prompt";
     game.Press("OnUpdateClick");
     EXPECT_EQ(links.all, std::vector<std::string>{"market://details?id=keepsake"});
     EXPECT_TRUE(game.IsOpen(UIFormId::GameUpdateView));

@@ -163,10 +163,13 @@ TEST(Notices, AnOfflineStartWaitsUntilReconnectingSucceeds) {
 
 TEST(Notices, TheLockScreenStaysAndOffersTheId) {
     TestGame game({.settings = {{"UserUIDKey", std::string("4711")}}});
+    game.Open(UIFormId::SettingView);
     game.Open(UIFormId::ZBView);
     game.Wait(0.5);
     game.Back();
+    game.Wait(1);
     EXPECT_TRUE(game.Shows("userID:4711"));
+    EXPECT_TRUE(game.IsOpen(UIFormId::SettingView)) << "the key went past the lock screen";
     game.Press("OnCopyIdClick");
     game.Step(2);
     EXPECT_TRUE(game.Shows("Copy Success"));

@@ -73,10 +73,13 @@ TEST(Rewards, TheFormCallsBackOnItsButtonOnlyAndForgetsWhenReused) {
         GameEntry::Reward->ShowRewardView(type, 5, onConfirm);
         game.Wait(1.5);
     };
+    game.Open(UIFormId::SettingView);
     show(RewardType::Gold, count);
     EXPECT_TRUE(game.Shows("You Got") && game.Shows("+5"));
     game.Back();
+    game.Wait(1);
     ASSERT_TRUE(game.IsOpen(UIFormId::CommonRewardView)) << "Whoever waits for its button would wait for good.";
+    EXPECT_TRUE(game.IsOpen(UIFormId::SettingView)) << "the key went past the form to the one it covers";
     UIExtension::CloseUIForm(UIFormId::CommonRewardView);
 
     show(RewardType::GiftToGem, {});

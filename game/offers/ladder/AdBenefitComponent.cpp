@@ -249,11 +249,11 @@ bool AdBenefitComponent::ClaimWeeklyReward(int id) {
 // The first week's coupon has a form of its own, which follows the reward form.
 void AdBenefitComponent::GrantMilestone(OfferRewards rewards) {
     const auto isCoupon = [](OfferReward reward) { return reward.type == RewardType::Coupon; };
+    // Each coupon of the row is a coupon of its own; its count says nothing.
+    const size_t coupons = CycleIndex() == 0 ? std::erase_if(rewards, isCoupon) : 0;
+    for (size_t i = 0; i < coupons; ++i) GameEntry::Coupon->GetAdBenefitFirstCycleCoupon();
     Callback<> showCoupon;
-    if (CycleIndex() == 0 && std::erase_if(rewards, isCoupon) > 0) {
-        GameEntry::Coupon->GetAdBenefitFirstCycleCoupon();
-        showCoupon = [] { GameEntry::Coupon->OpenGainCouponView(false); };
-    }
+    if (coupons > 0) showCoupon = [] { GameEntry::Coupon->OpenGainCouponView(false); };
     GrantRewards(rewards, {.getType = GetType_AdBenefitWeekly});
     if (rewards.empty())
         showCoupon();

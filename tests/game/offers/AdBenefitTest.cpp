@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Json.h"
 #include "game/data/rows/OfferRows.h"
 #include "tests/game/offers/DailyRewardsGame.h"
 
@@ -77,6 +80,20 @@ TEST(AdBenefit, AnEndedWeekWaitsUntilItsMilestonesAreClaimedInOrder) {
     EXPECT_EQ(Ladders().GetWeeklyStartDate(), Clock::Now().Date());
     EXPECT_EQ(game.TextOf("_txtWeeklyProgress"), "Videos watched: 0");
     EXPECT_EQ(Ladders().GetCurrentWeeklyConfigs().front()->Id, 6);
+}
+
+TEST(AdBenefit, GivesAFirstWeekCouponForEachCouponOfTheMilestone) {
+    DailyRewardsGame game({.settings = {{"AdBenefitWeeklyVideoCountKey", 3}}});
+    CorvaneAdWeeklyRewardInfo& milestone = GameEntry::DataTable->GetTable<CorvaneAdWeeklyRewardInfo>().Edit(1);
+    milestone.Item = {static_cast<int>(RewardType::Coupon), static_cast<int>(RewardType::Coupon)};
+    milestone.Number = {1, 1};
+    ASSERT_TRUE(Ladders().ClaimWeeklyReward(1));
+    game.Wait(1);
+
+    const Json coupons = ParseJson(game.Settings().GetString("CouponListKey"));
+    ASSERT_EQ(coupons.size(), 2);
+    for (const Json& coupon : coupons) EXPECT_EQ(coupon.at("event_id"), "ad_benefit_first_cycle");
+    EXPECT_TRUE(game.IsOpen(UIFormId::CouponGainView));
 }
 
 TEST(AdBenefit, AWeekWithADamagedStartStillEnds) {

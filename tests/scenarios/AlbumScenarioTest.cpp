@@ -291,6 +291,14 @@ TEST_F(Album, AVideoCostsOneGemAndIsDownloadedFirst) {
     EXPECT_TRUE(game.Find("_objVideoLock"));
 
     GameEntry::Currency->Add(CurrencyType::Gem, 2);
+    game.SetNetwork(false);
+    Press("OnDownLoadVideBtnClick");
+    EXPECT_TRUE(game.Shows("No connection. Please try again."));
+    EXPECT_FALSE(game.IsOpen(UIFormId::DownLoadingView));
+    EXPECT_EQ(Gems(), 2) << "nothing is paid for a file that cannot come";
+    EXPECT_TRUE(game.Find("_objVideoLock"));
+
+    game.SetNetwork(true);
     game.Press("OnDownLoadVideBtnClick");
     game.Until(UIFormId::DownLoadingView, 1);
     game.Until([&] { return game.Shows("Saved to your gallery"); }, "the toast");

@@ -14,7 +14,8 @@ public:
 
     /// `onUnlocked` runs when it is paid for, which may be much later or never.
     static void SavePicture(int picId, Callback<> onUnlocked);
-    /// Downloads the file first if need be. False when the gem is lacking, which the shortage dialog then says.
+    /// Downloads the file first if need be. False, with nothing paid, when the gem is lacking or the file cannot be
+    /// downloaded for want of a network; a dialog or a toast then says so.
     static bool SaveVideo(const AlbumData& slot);
 };
 

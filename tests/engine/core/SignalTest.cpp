@@ -12,6 +12,12 @@ struct Listener : Object {
     void OnAnything() { heard += '*'; }
 };
 
+// With inlining, g++ sees the calls below reach a deleted listener, not that the callback and the reference refuse it
+// first.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 TEST(Callback, DoesNothingOnceItsOwnerIsGone) {
     auto listener = std::make_unique<Listener>();
     const Ref<Listener> ref = listener.get();
@@ -21,6 +27,9 @@ TEST(Callback, DoesNothingOnceItsOwnerIsGone) {
     EXPECT_FALSE(callback);
     EXPECT_THROW(ref->OnAnything(), std::logic_error);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(Signal, KnowsAHandlerByObjectAndMethod) {
     Listener one, other;

@@ -23,7 +23,7 @@ PaperBoard::PaperBoard(const GamingTileManager& board) {
 bool PaperBoard::PlayOut() {
     while (_bar.size() < GamingCollectionBar::Capacity) {
         const auto move = MoveChoice::MakeDecision(Look(), MoveChoice::Shuffling::Never).TargetTile;
-        if (!move) return !_tiles.empty();
+        if (!move) return std::ranges::all_of(_tiles, &Tile::isTaken);
         Take(*move);
     }
     return false;

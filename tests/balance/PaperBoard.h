@@ -13,7 +13,8 @@ class PaperBoard {
 public:
     explicit PaperBoard(const GamingTileManager& board);
 
-    /// Plays the automatic player's moves, but never shuffles. False when the bar fills.
+    /// Plays the automatic player's moves, but never shuffles. True when every tile is taken; false when the bar fills
+    /// or no move is left.
     bool PlayOut();
 
 private:

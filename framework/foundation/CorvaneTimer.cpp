@@ -20,6 +20,15 @@ CorvaneTimerManager& FindOrCreateManager() {
     return *manager;
 }
 
+/// Runs a callback of the timer's owner, logging what it throws.
+void Report(const auto& call) {
+    try {
+        call();
+    } catch (const std::exception& failure) {
+        CorvaneDebug::Error(failure.what());
+    }
+}
+
 }  // namespace
 
 CorvaneTimer::Handle CorvaneTimer::Register(float duration, Callback<> onComplete, Callback<float> onUpdate,
@@ -96,16 +105,13 @@ void CorvaneTimer::Update() {
         _startTime += delta;
         return;
     }
-    _onUpdate(GetTimeElapsed());
+    // A progress callback that fails must not hold back the timers after it, frame after frame.
+    Report([this] { _onUpdate(GetTimeElapsed()); });
     if (IsDue()) Complete();
 }
 
 void CorvaneTimer::Complete() {
-    try {
-        _onComplete();
-    } catch (const std::exception& failure) {
-        CorvaneDebug::Error(failure.what());
-    }
+    Report(_onComplete);
     if (_isLooped)
         _startTime = GetWorldTime();
     else

@@ -75,9 +75,21 @@ void SingularQueue::Flush() {
 
 void SingularQueue::MergeStored() {
     if (_isMerged) return;
-    if (auto stored = GameEntry::Setting->GetObject<decltype(_pending)>(Keys::SingularPendingEvents))
-        _pending = std::move(*stored);
+    try {
+        if (auto stored = GameEntry::Setting->GetObject<decltype(_pending)>(Keys::SingularPendingEvents))
+            _pending = std::move(*stored);
+    } catch (const JsonError& error) {
+        SetAsideUnreadable(error);
+    }
     _isMerged = true;
+}
+
+void SingularQueue::SetAsideUnreadable(const std::exception& error) {
+    SettingComponent& settings = *GameEntry::Setting;
+    settings.SetString(Keys::SingularUnreadableEvents, settings.GetString(Keys::SingularPendingEvents));
+    settings.Remove(Keys::SingularPendingEvents);
+    Log::Error(Format("{0} cannot be read and is kept under {1}; purchases from now on are reported. {2}",
+                      Keys::SingularPendingEvents, Keys::SingularUnreadableEvents, error.what()));
 }
 
 void SingularQueue::Store() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace keepsake {
 
 /// The purchases that attribution has yet to hear of. They wait in the settings until the phone side accepts them, and
 /// an order reports each of its events once, across restarts. Nothing here throws: a failure is a logged warning, and
-/// what is pending stays.
+/// what is pending stays. A stored queue that cannot be read is set aside, so that later purchases are still reported.
 class SingularQueue {
 public:
     /// Queues "purchase_success" and, from 10 dollars up, the event of the price's tier. Then it flushes.
@@ -19,6 +20,7 @@ public:
 
 private:
     void MergeStored();
+    static void SetAsideUnreadable(const std::exception& error);
     void Store() const;
     static bool Send(std::string_view payload);
 

@@ -68,7 +68,10 @@ void PlatformComponentBase::AddCustomCallBack(Text registerName, ReplyCallback c
 }
 
 void PlatformComponentBase::RequestReply(Text action, ParamBag param, ReplyCallback callBack) {
-    const std::string name = Format("{0}_{1}", action, Clock::Now().Ticks());
+    // Two requests in one tick of the clock would share a name, and the first reply would go to the second caller.
+    int64_t ticks = Clock::Now().Ticks();
+    while (_customCallBacks.contains(Format("{0}_{1}", action, ticks))) ++ticks;
+    const std::string name = Format("{0}_{1}", action, ticks);
     param.Set(CallBackNameKey, name);
     CustomMethodByCallBack(action, ToJson(param), name, std::move(callBack));
 }

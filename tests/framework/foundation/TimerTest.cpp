@@ -64,6 +64,17 @@ TEST_F(Timers, ACallbackMayThrowOrCancelThemAll) {
     EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("broken")));
 }
 
+TEST_F(Timers, AProgressCallbackThatThrowsHoldsBackNoOther) {
+    CorvaneTimer::Register(0.5f, Note('p'), [](float) { throw std::runtime_error("progress"); });
+    CorvaneTimer::Register(0, Note('a'));
+    Step(2);
+    EXPECT_EQ(fired, "a");
+    Wait(0.6);
+    EXPECT_EQ(fired, "ap");
+    const auto problems = log.TakeProblems();
+    EXPECT_THAT(problems, testing::Each(testing::HasSubstr("progress")));
+}
+
 TEST_F(Timers, OneEndsSilentlyWithItsOwner) {
     auto& owner = Root().AddChild().Add<Behaviour>();
     const auto timer = AttachCorvaneTimer(owner, 0.5f, Note('a'));

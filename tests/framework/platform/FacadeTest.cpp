@@ -181,5 +181,16 @@ TEST_F(Facade, ANamedReplyReachesItsServiceOnceAsARecord) {
     EXPECT_THAT(heard, ElementsAre("ada:1", "save:2"));
 }
 
+TEST_F(Facade, TwoNamedRequestsInOneTickEachGetTheirOwnReply) {
+    for (const std::string player : {"ada", "bo"})
+        platform.GetLeaderboardPlayIcon(player, {&platform, [this, player](std::string_view reply) {
+                                                     Note(player,
+                                                          Contains(reply, Format(R"("playerId":"{0}")", player)));
+                                                 }});
+    for (const std::string& request : bridge.TakeCalls())
+        platform.Receive("DoCustomCallBack", request.substr(request.find('{')));
+    EXPECT_THAT(heard, ElementsAre("ada:1", "bo:1"));
+}
+
 }  // namespace
 }  // namespace keepsake

@@ -57,11 +57,13 @@ TEST_F(Attribution, WhatIsRefusedWaitsInOrderForTheNextRun) {
     EXPECT_EQ(settings.GetString(PendingKey), "{}");
 }
 
-TEST_F(Attribution, ADamagedQueueIsKeptAndStopsNoPurchase) {
+TEST_F(Attribution, ADamagedQueueIsKeptAsideAndStopsNoLaterReport) {
     settings.SetString(PendingKey, "{");
     queue.AddPurchase(1, "GPA.1", 1, 1);
-    EXPECT_THAT(log.Lines().back().text, StartsWith("Singular purchase tracking failed: "));
-    EXPECT_EQ(settings.GetString(PendingKey), "{");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(StartsWith("Singular.PendingEvents cannot be read")));
+    EXPECT_EQ(settings.GetString("Singular.PendingEvents.Unreadable"), "{");
+    EXPECT_THAT(bridge.TakeCalls(), ElementsAre(HasSubstr(R"("shop_id":1)")));
+    EXPECT_EQ(settings.GetString(PendingKey), "{}");
 }
 
 }  // namespace

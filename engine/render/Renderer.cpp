@@ -73,6 +73,11 @@ Renderer::Statistics Renderer::LastFrame() {
     return state->statistics;
 }
 
+bool Renderer::IsDrawing() {
+    const RenderState* made = state.IfMade();
+    return Screen::HasWindow() || (made && made->gpu);
+}
+
 bool Renderer::DrawFrame(bool force) {
     const Batcher::View view = StageView(Rows::BottomUp);
     Batcher& batcher = state->windowBatcher;

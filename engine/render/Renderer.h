@@ -25,6 +25,9 @@ public:
     static void RenderTo(const TexturePtr& target, Node& node);
     /// Of the latest drawing.
     static Statistics LastFrame();
+    /// Whether frames are drawn: in a window, or since something was drawn without one. Only then is it worth
+    /// decoding pictures ahead of the frame that shows them.
+    static bool IsDrawing();
 
     /// For the window: draws into the bound framebuffer. False, and nothing is drawn, when the picture would be the
     /// same as last time and `force` is off.

@@ -1,6 +1,5 @@
 #include "engine/render/gl/GpuTexture.h"
 
-#include <span>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -13,14 +12,6 @@ namespace {
 
 /// Beyond it, the sprites of an atlas would run into each other.
 constexpr int LastMipmapLevel = 2;
-
-void Premultiply(std::span<uint8_t> rgba) {
-    for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += Bitmap::Channels) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 255) continue;
-        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
-    }
-}
 
 }  // namespace
 
@@ -85,8 +76,9 @@ void GpuTexture::Upload(Texture& source) {
         Store(size, false, 0, size.height, nullptr);
         _converter.Convert(source._pixels.data(), size, _handle);
     } else {
+        const bool premultiplied = std::exchange(source._premultiplied, false);
         Bitmap bitmap = source.IsEncoded() ? Bitmap{size, std::exchange(source._pixels, {})} : source.ToBitmap();
-        if (source._format == Texture::Format::Rgba) Premultiply(bitmap.pixels);
+        if (source._format == Texture::Format::Rgba && !premultiplied) Texture::Premultiply(bitmap.pixels);
         Store(bitmap.size, false, 0, bitmap.size.height, bitmap.pixels.data());
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Mask.h"
 #include "engine/render/RawImage.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Background.h"
 #include "engine/text/Label.h"
 #include "tests/support/TestStage.h"
 
@@ -152,6 +153,31 @@ TEST_F(Drawing, PicturesStandUprightFromFilesVideoFramesAndRenderTextures) {
     Expect({{{0, 20}, Red}, {{0, -20}, Blue}, {{95, -220}, White}, {{95, -380}, {0.51f, 0.51f, 0.51f}}});
     video->Clear();
     Expect({{{95, -220}, Black}});
+}
+
+TEST_F(Drawing, PicturesDecodedAheadLookAsThoseDecodedWhenDrawn) {
+    constexpr Color halfOrange{1, 0.5f, 0, 0.5f}, over{0.5f, 0.25f, 0};
+    const auto picture = [&] { return Painted({8, 8}, halfOrange); };
+    Expect({});  // From now on frames are drawn, so pictures are decoded ahead.
+    int told = 0;
+    const Callback<> tell(&stage, [&] { ++told; });
+
+    // One is drawn while it is still being decoded, one after its decoding was delivered, and one is only drawn.
+    const TexturePtr drawnAtOnce = picture(), delivered = picture(), plain = picture();
+    Place<RawImage>(Root(), {-100, 0}, {50, 50}).SetTexture(drawnAtOnce);
+    Place<RawImage>(Root(), {0, 0}, {50, 50}).SetTexture(plain);
+    drawnAtOnce->Preload(tell);
+    delivered->Preload(tell);
+    Expect({{{-100, 0}, over}, {{0, 0}, over}});
+    FinishBackgroundWork();
+    Step();
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(delivered->IsBeingDecoded());
+    EXPECT_EQ(delivered->ToBitmap().At(3, 3), Bitmap::Filled({1, 1}, halfOrange).At(0, 0));
+    EXPECT_FALSE(delivered->IsOpaque({0, 0, 1, 1}));
+    Place<RawImage>(Root(), {100, 0}, {50, 50}).SetTexture(delivered);
+    Expect({{{100, 0}, over}});
+    EXPECT_THAT(log.TakeProblems(), ElementsAre());
 }
 
 TEST_F(Drawing, MaterialsFollowTheirParameters) {

@@ -3,6 +3,7 @@
 #include "engine/core/Folders.h"
 #include "engine/device/Screen.h"
 #include "engine/net/Network.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/scene/LayoutError.h"
 
 namespace keepsake {
@@ -25,6 +26,8 @@ void GameRun::SetOnline(bool online) {
 
 void GameRun::Start(const std::string& layout) {
     StartScene::Choose(layout, _options.overrides);
+    // The loading screen's pictures are decoded while the game's components wake, and the first frame finds them done.
+    StartScene::BeforeWaking([](const Node& scene) { PicturesAhead{scene}; });
     try {
         StartScene::Load();
     } catch (const OverrideError& error) {

@@ -58,6 +58,9 @@ void Gpu::Begin(Texture* target, PixelSize size, Color background) {
 }
 
 void Gpu::Draw(const Batcher& batcher, float pixelsPerUnit) {
+    // Pictures that nobody decoded ahead are decoded all at once on other threads, rather than one after another here.
+    for (const Batcher::Batch& batch : batcher.Batches())
+        if (batch.state.texture) batch.state.texture->Preload();
     const auto vertices = batcher.Vertices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);

@@ -235,6 +235,12 @@ void FormsOpening(benchmark::State& state) {
         std::cout << Format("  {0:F1} ms, {1:F1} of them the main thread's  {2}\n", openings[i].milliseconds,
                             openings[i].ownMilliseconds, openings[i].name);
     const double slowest = openings.empty() ? 0 : openings.front().milliseconds;
+    std::ranges::sort(openings, std::greater{},
+                      [](const Opening& one) { return std::max(one.ownMilliseconds, one.requestMilliseconds); });
+    std::cout << "The most work of the main thread in a frame, or in a request between frames:\n";
+    for (size_t i = 0; i < std::min<size_t>(8, openings.size()); ++i)
+        std::cout << Format("  {0:F1} ms in a frame, {1:F1} ms to ask  {2}\n", openings[i].ownMilliseconds,
+                            openings[i].requestMilliseconds, openings[i].name);
     std::ranges::sort(openings, std::greater{}, &Opening::FramesInAWindow);
     std::cout << "The most frames from the request to the form, with the waits for pictures:\n";
     for (size_t i = 0; i < std::min<size_t>(8, openings.size()); ++i)

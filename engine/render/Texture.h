@@ -50,6 +50,8 @@ public:
     void Preload(Callback<> done = nullptr);
     /// Whether a `Preload` is still decoding it on another thread.
     bool IsBeingDecoded() const;
+    /// Whether it has been decoded since it last changed, so that `IsOpaque` can answer without decoding.
+    bool IsDecoded() const { return _opacity.has_value(); }
 
     /// Replaces the picture, as for each frame of a video. Throws when the bytes do not match format and size.
     void SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixels);

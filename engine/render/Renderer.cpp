@@ -73,6 +73,10 @@ Renderer::Statistics Renderer::LastFrame() {
     return state->statistics;
 }
 
+Renderer::TextureMemory Renderer::HeldTextures() {
+    return state->gpu ? state->gpu->HeldTextures() : TextureMemory{};
+}
+
 bool Renderer::DrawFrame(bool force) {
     const Batcher::View view = StageView(Rows::BottomUp);
     Batcher& batcher = state->windowBatcher;

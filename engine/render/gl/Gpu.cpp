@@ -122,4 +122,13 @@ Bitmap Gpu::ReadPixels() const {
     return bitmap;
 }
 
+Renderer::TextureMemory Gpu::HeldTextures() const {
+    Renderer::TextureMemory held;
+    for (const auto& [source, copy] : _textures) {
+        held.textures += copy.Bytes() > 0;
+        held.bytes += copy.Bytes();
+    }
+    return held;
+}
+
 }  // namespace keepsake

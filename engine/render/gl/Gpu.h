@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/GpuProgram.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -24,6 +25,7 @@ public:
     void Draw(const Batcher& batcher, float pixelsPerUnit);
     /// What has been drawn, from row 0 on.
     Bitmap ReadPixels() const;
+    Renderer::TextureMemory HeldTextures() const;
 
 private:
     void SetUpVertexBuffer();

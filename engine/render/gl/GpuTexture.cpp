@@ -1,5 +1,6 @@
 #include "engine/render/gl/GpuTexture.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -66,6 +67,13 @@ void GpuTexture::BindAsTarget() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("A texture of that size cannot be drawn into.");
+}
+
+int64_t GpuTexture::Bytes() const {
+    int64_t bytes = 0;
+    for (int level = 0; level <= (_hasMipmaps ? LastMipmapLevel : 0); ++level)
+        bytes += int64_t{std::max(_size.width >> level, 1)} * std::max(_size.height >> level, 1);
+    return _size.Area() == 0 ? 0 : bytes * (_coverage ? 1 : Bitmap::Channels);
 }
 
 void GpuTexture::Upload(Texture& source) {

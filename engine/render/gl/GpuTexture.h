@@ -18,6 +18,8 @@ public:
     bool Bind(int mipmapLevel = 0);
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
     void BindAsTarget();
+    /// Of the picture and its smaller levels.
+    int64_t Bytes() const;
 
 private:
     void Upload(Texture& source);

@@ -1,7 +1,10 @@
 #include "engine/render/gl/Gpu.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
+#include "engine/core/Clock.h"
 #include "engine/device/Screen.h"
 
 namespace keepsake {
@@ -46,6 +49,7 @@ void Gpu::SetUpVertexBuffer() {
 void Gpu::Begin(Texture* target, PixelSize size, Color background) {
     // Before any look-up, since a new texture may have the address of one that is gone.
     std::erase_if(_textures, [](const auto& entry) { return entry.second.IsOrphan(); });
+    ReleaseIdleCopies();
     if (target)
         CopyOf(*target).BindAsTarget();
     else
@@ -110,6 +114,23 @@ void Gpu::SetParameters(GpuProgram& program, const Material& material) {
         }
     }
     glActiveTexture(GL_TEXTURE0);
+}
+
+void Gpu::ReleaseIdleCopies() {
+    int64_t held = 0;
+    std::vector<std::map<const Texture*, GpuTexture>::iterator> idle;
+    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+        held += entry->second.Bytes();
+        if (entry->second.LastDrawn() < Clock::RealTime() - IdleSeconds && entry->second.CanBeRemade())
+            idle.push_back(entry);
+    }
+    if (held <= KeptBytes) return;
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.LastDrawn(); });
+    for (const auto& entry : idle) {
+        if (held <= KeptBytes) break;
+        held -= entry->second.Bytes();
+        _textures.erase(entry);
+    }
 }
 
 GpuTexture& Gpu::CopyOf(Texture& texture) {

@@ -15,6 +15,13 @@ namespace keepsake {
 /// All that lives in the graphics context, and the calls that draw batches with it.
 class Gpu {
 public:
+    /// Copies of pictures that can be decoded again stay after they were last drawn while all the copies together hold
+    /// no more than this; beyond it, those drawn longest ago go first. Software OpenGL keeps them in the process's own
+    /// memory.
+    static constexpr int64_t KeptBytes = int64_t{64} << 20;
+    /// What was drawn this recently stays in any case, so that what is on the screen is not decoded again.
+    static constexpr double IdleSeconds = 5;
+
     /// Uses the window's context when there is a window.
     Gpu();
     Gpu(const Gpu&) = delete;
@@ -31,6 +38,7 @@ private:
     void SetUpVertexBuffer();
     bool Apply(const Batcher::Batch& batch, float pixelsPerUnit);
     void SetParameters(GpuProgram& program, const Material& material);
+    void ReleaseIdleCopies();
     GpuTexture& CopyOf(Texture& texture);
 
     std::optional<OffscreenContext> _context;

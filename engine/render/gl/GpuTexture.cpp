@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Clock.h"
 #include "engine/render/gl/YuvConverter.h"
 
 namespace keepsake {
@@ -31,7 +32,8 @@ GpuTexture::GpuTexture(Texture& source, YuvConverter& converter)
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+    // Room for smaller levels only in a picture that is drawn small: the driver would set it aside for all.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
@@ -42,9 +44,13 @@ GpuTexture::~GpuTexture() {
 
 bool GpuTexture::Bind(int mipmapLevel) {
     glBindTexture(GL_TEXTURE_2D, _handle);
+    // Before the upload, when it is the first, so that the levels are made room for at once.
+    if (mipmapLevel > 0 && !std::exchange(_isDrawnSmall, true))
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
     const TexturePtr source = _source.lock();
     if (source->Version() != _version) Upload(*source);
     if (_size.Area() == 0) return false;
+    _lastDrawn = Clock::RealTime();
     if (mipmapLevel > 0 && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     if (_hasMipmaps) {
         // Left to itself, the filter would take the nearest level, which is often the blurrier one.
@@ -67,6 +73,11 @@ void GpuTexture::BindAsTarget() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("A texture of that size cannot be drawn into.");
+}
+
+bool GpuTexture::CanBeRemade() const {
+    const TexturePtr source = _source.lock();
+    return source && source->IsEncoded();
 }
 
 int64_t GpuTexture::Bytes() const {

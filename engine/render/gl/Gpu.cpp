@@ -1,6 +1,7 @@
 #include "engine/render/gl/Gpu.h"
 
 #include <algorithm>
+#include <set>
 
 #include <GLES3/gl3.h>
 
@@ -49,7 +50,6 @@ void Gpu::SetUpVertexBuffer() {
 void Gpu::Begin(Texture* target, PixelSize size, Color background) {
     // Before any look-up, since a new texture may have the address of one that is gone.
     std::erase_if(_textures, [](const auto& entry) { return entry.second.IsOrphan(); });
-    ReleaseIdleCopies();
     if (target)
         CopyOf(*target).BindAsTarget();
     else
@@ -62,6 +62,7 @@ void Gpu::Begin(Texture* target, PixelSize size, Color background) {
 }
 
 void Gpu::Draw(const Batcher& batcher, float pixelsPerUnit) {
+    ReleaseIdleCopies(batcher);
     const auto vertices = batcher.Vertices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -116,12 +117,21 @@ void Gpu::SetParameters(GpuProgram& program, const Material& material) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Gpu::ReleaseIdleCopies() {
+void Gpu::ReleaseIdleCopies(const Batcher& batcher) {
+    // A still screen is not drawn again until it changes, and then its pictures are wanted at once.
+    std::set<const Texture*> wanted;
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        wanted.insert(batch.state.texture);
+        if (batch.state.material)
+            for (const auto& [name, value] : batch.state.material->Parameters())
+                if (const auto* texture = std::get_if<TexturePtr>(&value)) wanted.insert(texture->get());
+    }
     int64_t held = 0;
     std::vector<std::map<const Texture*, GpuTexture>::iterator> idle;
     for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
         held += entry->second.Bytes();
-        if (entry->second.LastDrawn() < Clock::RealTime() - IdleSeconds && entry->second.CanBeRemade())
+        if (entry->second.LastDrawn() < Clock::RealTime() - IdleSeconds && entry->second.CanBeRemade() &&
+            !wanted.contains(entry->first))
             idle.push_back(entry);
     }
     if (held <= KeptBytes) return;

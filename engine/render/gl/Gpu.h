@@ -38,7 +38,8 @@ private:
     void SetUpVertexBuffer();
     bool Apply(const Batcher::Batch& batch, float pixelsPerUnit);
     void SetParameters(GpuProgram& program, const Material& material);
-    void ReleaseIdleCopies();
+    /// Keeps what the batcher is about to draw.
+    void ReleaseIdleCopies(const Batcher& batcher);
     GpuTexture& CopyOf(Texture& texture);
 
     std::optional<OffscreenContext> _context;

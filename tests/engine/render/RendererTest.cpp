@@ -168,7 +168,7 @@ TEST_F(Drawing, PicturesDrawnSmallShowWhetherOrNotTheyWereFirstDrawnLarge) {
 }
 
 // Copies of pictures that can be decoded again go, the longest undrawn first, once they are idle and all the copies
-// hold too much; what was drawn into stays, for nothing else has it.
+// hold too much; what was drawn into stays, for nothing else has it, and so does what is about to be drawn.
 TEST_F(Drawing, LetsIdleCopiesOfDecodablePicturesGoAndDecodesThemWhenShownAgain) {
     constexpr PixelSize Page{2048, 2048};
     constexpr int64_t PageBytes = int64_t{Page.width} * Page.height * Bitmap::Channels;
@@ -198,6 +198,9 @@ TEST_F(Drawing, LetsIdleCopiesOfDecodablePicturesGoAndDecodesThemWhenShownAgain)
 
     for (RawImage* image : shown) image->GetNode().SetActive(true);
     expectAll();
+    Wait(2 * Gpu::IdleSeconds);
+    Renderer::Capture();
+    EXPECT_GE(Renderer::HeldTextures().bytes, 6 * PageBytes) << "a still screen keeps its pictures";
 }
 
 TEST_F(Drawing, MaterialsFollowTheirParameters) {

@@ -82,7 +82,7 @@ bool GpuTexture::CanBeRemade() const {
 
 int64_t GpuTexture::Bytes() const {
     int64_t bytes = 0;
-    for (int level = 0; level <= (_hasMipmaps ? LastMipmapLevel : 0); ++level)
+    for (int level = 0; level <= (_isDrawnSmall ? LastMipmapLevel : 0); ++level)
         bytes += int64_t{std::max(_size.width >> level, 1)} * std::max(_size.height >> level, 1);
     return _size.Area() == 0 ? 0 : bytes * (_coverage ? 1 : Bitmap::Channels);
 }

@@ -18,7 +18,7 @@ public:
     bool Bind(int mipmapLevel = 0);
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
     void BindAsTarget();
-    /// Of the picture and its smaller levels.
+    /// Of the picture and the room for its smaller levels.
     int64_t Bytes() const;
     /// Whether its picture can be had again from a file or from encoded bytes, so that this copy may go meanwhile.
     bool CanBeRemade() const;

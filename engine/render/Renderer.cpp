@@ -78,6 +78,10 @@ bool Renderer::IsDrawing() {
     return Screen::HasWindow() || (made && made->gpu);
 }
 
+Renderer::TextureMemory Renderer::HeldTextures() {
+    return state->gpu ? state->gpu->HeldTextures() : TextureMemory{};
+}
+
 bool Renderer::DrawFrame(bool force) {
     const Batcher::View view = StageView(Rows::BottomUp);
     Batcher& batcher = state->windowBatcher;

@@ -135,6 +135,10 @@ void Texture::Preload(Callback<> done) {
     if (done) RunInBackground(nullptr, std::move(done));
 }
 
+void Texture::DecodeAheadOfUpload() {
+    if (!_decoding && IsEncoded() && _pixels.empty() && Renderer::IsDrawing()) StartDecoding();
+}
+
 bool Texture::IsBeingDecoded() const {
     return _decoding && _decoding->finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }

@@ -48,6 +48,9 @@ public:
     /// frame, once it is decoded; a frame that draws it before then waits for the decoding. Where no frames are drawn
     /// (see `Renderer::IsDrawing`) it only calls `done`, at the same point.
     void Preload(Callback<> done = nullptr);
+    /// For the renderer, which has no copy of it: starts decoding, as `Preload` does the first time, the pixels that an
+    /// earlier upload dropped, once that copy was let go.
+    void DecodeAheadOfUpload();
     /// Whether a `Preload` is still decoding it on another thread.
     bool IsBeingDecoded() const;
     /// Whether it has been decoded since it last changed, so that `IsOpaque` can answer without decoding.

@@ -13,6 +13,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/rows/ShellRows.h"
 #include "game/data/rows/StoryRows.h"
@@ -290,8 +291,18 @@ int AttemptsOf(const GamingAutoPlayer& player) {
     return attempts;
 }
 
+/// Of all the girls' stories.
+int GradesLeft() {
+    int left = 0;
+    for (const auto& [id, girl] : GameEntry::Girls->GirlsDataDic())
+        for (const auto& [number, story] : girl.StoryDataDic)
+            for (const auto& [grade, data] : story.GradeDataDic) left += !data.IsFinish();
+    return left;
+}
+
 /// A fresh game under the automatic player, drawn: what the process holds after a few levels, and after a hundred
-/// more. Those are drawn one frame in 120, which still uploads all they show.
+/// more. Those are drawn one frame in 120, which still uploads all they show. The player stops sooner when no grade is
+/// left: a finished grade cannot be played again, so the content's grades and the player's retries are all there is.
 void MemoryOverAHundredLevels(benchmark::State& state) {
     constexpr int FirstAttempts = 5, MoreAttempts = 100, FramesPerDrawing = 120;
     constexpr double MostSeconds = 4 * 3600;
@@ -319,17 +330,23 @@ void MemoryOverAHundredLevels(benchmark::State& state) {
         };
         playUntil(FirstAttempts, true);
         const MemoryUse settled = MemoryUse::Now();
+        const Renderer::TextureMemory settledTextures = Renderer::HeldTextures();
         const int attemptsBefore = AttemptsOf(player);
         playUntil(attemptsBefore + MoreAttempts, false);
         const MemoryUse after = MemoryUse::Now();
+        const Renderer::TextureMemory afterTextures = Renderer::HeldTextures();
 
         state.counters["first_drawing_mb"] = drawn.residentMegabytes - beforeDrawing.residentMegabytes;
         state.counters["resident_mb"] = settled.residentMegabytes;
         state.counters["peak_mb"] = settled.peakMegabytes;
+        state.counters["textures_mb"] = static_cast<double>(settledTextures.bytes) / (1 << 20);
         state.counters["levels_more"] = AttemptsOf(player) - attemptsBefore;
         state.counters["resident_after_mb"] = after.residentMegabytes;
         state.counters["peak_after_mb"] = after.peakMegabytes;
+        state.counters["textures_after_mb"] = static_cast<double>(afterTextures.bytes) / (1 << 20);
+        state.counters["grades_left"] = GradesLeft();
         state.counters["growth_pct"] = 100 * (after.residentMegabytes / settled.residentMegabytes - 1);
+        state.counters["peak_growth_pct"] = 100 * (after.peakMegabytes / settled.peakMegabytes - 1);
         state.counters["errors"] = static_cast<double>(game.TakeProblems().size());
     }
 }

@@ -50,10 +50,10 @@ Bitmap FromYuv(PixelSize size, const uint8_t* luma) {
     uint8_t* rows[4] = {wide.pixels.data()};
     const int rowBytes[4] = {wide.size.width * Bitmap::Channels};
 
-    const std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter(
-        sws_getContext(size.width, size.height, AV_PIX_FMT_YUV420P, size.width, size.height, AV_PIX_FMT_RGBA,
-                       SWS_BILINEAR, nullptr, nullptr, nullptr),
-        sws_freeContext);
+    // A video's frames all have one size: the converter's tables are made once, not for every frame.
+    thread_local std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter(nullptr, sws_freeContext);
+    converter.reset(sws_getCachedContext(converter.release(), size.width, size.height, AV_PIX_FMT_YUV420P, size.width,
+                                         size.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter) return {};
     sws_scale(converter.get(), planes, strides, 0, size.height, rows, rowBytes);
     if (wide.size == size) return wide;

@@ -1,13 +1,27 @@
 #include "desktop/GameRun.h"
 
+#include <malloc.h>
+
 #include "engine/core/Folders.h"
 #include "engine/device/Screen.h"
 #include "engine/net/Network.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/scene/LayoutError.h"
 
 namespace keepsake {
 
+namespace {
+
+/// Blocks of this size and more are mapped apart from the heap, and go back to the system when they are freed: such
+/// are pictures, and their copies in a software graphics context, which come and go as the game moves on. Left to
+/// itself, the allocator raises this bar to the largest block freed so far, so that once an atlas page has gone, the
+/// next pages are cut from the heap and the holes that they leave are kept.
+constexpr int BlockOfItsOwnBytes = 4 << 20;
+
+}  // namespace
+
 GameRun::GameRun(Options options) : _options(std::move(options)), _home(_options.home) {
+    mallopt(M_MMAP_THRESHOLD, BlockOfItsOwnBytes);
     Folders::Current() = {.package = ContentFolder() / "package", .home = _home.Get(), .gallery = _home.Gallery()};
     _sdk.emplace();
     if (_options.size) Screen::SetSize(*_options.size);
@@ -25,6 +39,8 @@ void GameRun::SetOnline(bool online) {
 
 void GameRun::Start(const std::string& layout) {
     StartScene::Choose(layout, _options.overrides);
+    // The loading screen's pictures are decoded while the game's components wake, and the first frame finds them done.
+    StartScene::BeforeWaking([](const Node& scene) { PicturesAhead{scene}; });
     try {
         StartScene::Load();
     } catch (const OverrideError& error) {

@@ -1,12 +1,89 @@
 #include "engine/media/OnDemandFeed.h"
 
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/media/MediaError.h"
 #include "engine/media/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 namespace keepsake {
+
+/// The clip's frames lap after lap from a given lap on, timed on the feed's long timeline, decoded on a thread of its
+/// own a little ahead of the one asked for. They are the same, in the same order, as if they were decoded in place:
+/// only who waits differs.
+class OnDemandFeed::Decoder {
+public:
+    Decoder(VideoClipPtr clip, long firstLap)
+        : _clip(std::move(clip)), _thread([this, firstLap](const std::stop_token& stop) { Run(stop, firstLap); }) {}
+
+    /// The next frame, waited for if need be. Throws `MediaError` where the decoder would have.
+    const VideoFrame& Peek() {
+        std::unique_lock lock(_mutex);
+        _offered.wait(lock, [this] { return !_frames.empty() || !_error.empty(); });
+        if (_frames.empty()) throw MediaError(_error);
+        return _frames.front();
+    }
+    VideoFrame Take() {
+        Peek();
+        VideoFrame frame;
+        {
+            const std::lock_guard lock(_mutex);
+            frame = std::move(_frames.front());
+            _frames.pop_front();
+        }
+        _roomMade.notify_one();
+        return frame;
+    }
+
+private:
+    /// Besides the one being decoded. The feed keeps the frame on show.
+    static constexpr size_t FramesAhead = 2;
+
+    void Run(const std::stop_token& stop, long firstLap) {
+        try {
+            PictureDecoder decoder(*_clip);
+            for (long lap = firstLap;; ++lap, decoder.Rewind()) {
+                std::optional<VideoFrame> frame = decoder.Next();
+                if (!frame) throw MediaError("The clip has no frames.");
+                for (; frame; frame = decoder.Next()) {
+                    frame->time += static_cast<double>(lap) * _clip->Length();
+                    if (!Offer(std::move(*frame), stop)) return;
+                }
+            }
+        } catch (const std::exception& error) {
+            {
+                const std::lock_guard lock(_mutex);
+                _error = error.what();
+            }
+            _offered.notify_one();
+        }
+    }
+
+    /// Waits for room. False when told to stop.
+    bool Offer(VideoFrame frame, const std::stop_token& stop) {
+        {
+            std::unique_lock lock(_mutex);
+            _roomMade.wait(lock, stop, [this] { return _frames.size() < FramesAhead; });
+            if (stop.stop_requested()) return false;
+            _frames.push_back(std::move(frame));
+        }
+        _offered.notify_one();
+        return true;
+    }
+
+    const VideoClipPtr _clip;
+    std::mutex _mutex;
+    std::condition_variable _offered;
+    std::condition_variable_any _roomMade;
+    std::deque<VideoFrame> _frames;
+    std::string _error;
+    /// Last, so that it is joined before the rest goes.
+    std::jthread _thread;
+};
 
 class OnDemandFeed::Painter {
 public:
@@ -15,29 +92,49 @@ public:
     PixelSize Size() const { return _clip->Size(); }
     const std::string& Error() const { return _error; }
 
+    /// Whether the target still shows what it was last given here, and that is the frame due at that moment.
+    bool StillShows(const Texture& target, double seconds) {
+        if (&target != _painted || target.Version() != _paintedVersion || !_decoder) return false;
+        try {
+            const double moment = seconds + Slack;
+            return _current->time <= moment && moment < _decoder->Peek().time;
+        } catch (const MediaError& error) {
+            _error = error.what();
+            return true;
+        }
+    }
+
     void Paint(Texture& target, double seconds) {
         try {
-            const VideoFrame& frame = FrameAt(std::fmod(seconds + Slack, _clip->Length()));
+            const VideoFrame& frame = FrameAt(seconds + Slack);
             target.SetPixels(Texture::Format::Yuv420, frame.size, frame.pixels);
+            _painted = &target;
+            _paintedVersion = target.Version();
         } catch (const MediaError& error) {
             _error = error.what();
         }
     }
 
 private:
-    const VideoFrame& FrameAt(double time) {
-        if (!_current || time < _current->time) {
-            _current = _decoder.emplace(*_clip).Next();
-            if (!_current) throw MediaError("The clip has no frames.");
-            _next = _decoder->Next();
+    const VideoFrame& FrameAt(double moment) {
+        const double length = _clip->Length();
+        const long lap = std::lround(std::floor(moment / length));
+        const double lapStart = static_cast<double>(lap) * length;
+        // Drawn again after a lap or more, it starts from that lap's beginning rather than decode all between.
+        if (!_current || moment < _current->time || _decoder->Peek().time < lapStart) {
+            _decoder.emplace(_clip, lap);
+            _current = _decoder->Take();
         }
-        while (_next && _next->time <= time) _current = std::exchange(_next, _decoder->Next());
+        while (_decoder->Peek().time <= moment) _current = _decoder->Take();
         return *_current;
     }
 
     VideoClipPtr _clip;
-    std::optional<PictureDecoder> _decoder;
-    std::optional<VideoFrame> _current, _next;
+    std::optional<Decoder> _decoder;
+    std::optional<VideoFrame> _current;
+    /// Only compared, never followed.
+    const Texture* _painted = nullptr;
+    uint64_t _paintedVersion = 0;
     std::string _error;
 };
 
@@ -48,6 +145,7 @@ std::string OnDemandFeed::Error() const {
 }
 
 void OnDemandFeed::Show(Texture& target, double seconds) {
+    if (_painter->StillShows(target, seconds)) return;
     target.SetPixelsOnDemand(_painter->Size(),
                              [painter = _painter, seconds](Texture& texture) { painter->Paint(texture, seconds); });
 }

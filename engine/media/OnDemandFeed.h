@@ -8,7 +8,9 @@
 namespace keepsake {
 
 /// The feed on virtual time. It only notes the moment in the texture, and decodes that frame if the texture is ever
-/// drawn: a run that draws nothing pays nothing, and one that does gets the same picture every time. It has no sound.
+/// drawn: a run that draws nothing pays nothing, and one that does gets the same picture every time. Once drawn, it
+/// decodes the frames that follow on a thread of its own, and a frame that is due before it is ready waits for it; the
+/// texture is only given new pixels when the frame changes. It has no sound.
 class OnDemandFeed final : public VideoFeed {
 public:
     explicit OnDemandFeed(VideoClipPtr clip);
@@ -18,6 +20,7 @@ public:
     void Show(Texture& target, double seconds) override;
 
 private:
+    class Decoder;
     class Painter;
 
     /// Shared with the texture, which keeps its last frame when the feed is gone.

@@ -55,6 +55,9 @@ bool IsSolid(const Mesh& mesh, const Rect& bounds) {
         uvMax = glm::max(uvMax, vertex.uv);
     }
     const TexturePtr& texture = mesh.runs[0].texture;
+    // Not decoded yet, it counts as see-through for one frame: asking would decode it here, on the main thread, while
+    // the drawing decodes it along with the frame's others on other threads.
+    if (texture && texture->IsEncoded() && !texture->IsDecoded()) return false;
     return !texture || texture->IsOpaque(Rect::FromCorners(uvMin, uvMax));
 }
 

@@ -73,6 +73,15 @@ Renderer::Statistics Renderer::LastFrame() {
     return state->statistics;
 }
 
+bool Renderer::IsDrawing() {
+    const RenderState* made = state.IfMade();
+    return Screen::HasWindow() || (made && made->gpu);
+}
+
+Renderer::TextureMemory Renderer::HeldTextures() {
+    return state->gpu ? state->gpu->HeldTextures() : TextureMemory{};
+}
+
 bool Renderer::DrawFrame(bool force) {
     const Batcher::View view = StageView(Rows::BottomUp);
     Batcher& batcher = state->windowBatcher;

@@ -15,6 +15,11 @@ public:
         int graphics = 0;
         int vertices = 0;
     };
+    /// What the graphics context holds of the textures; with software OpenGL that is the process's own memory.
+    struct TextureMemory {
+        int textures = 0;
+        int64_t bytes = 0;
+    };
 
     /// The stage as it stands, at the screen's size.
     static Bitmap Capture();
@@ -25,6 +30,10 @@ public:
     static void RenderTo(const TexturePtr& target, Node& node);
     /// Of the latest drawing.
     static Statistics LastFrame();
+    /// Whether frames are drawn: in a window, or since something was drawn without one. Only then is it worth
+    /// decoding pictures ahead of the frame that shows them.
+    static bool IsDrawing();
+    static TextureMemory HeldTextures();
 
     /// For the window: draws into the bound framebuffer. False, and nothing is drawn, when the picture would be the
     /// same as last time and `force` is off.

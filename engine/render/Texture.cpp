@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -11,9 +12,8 @@ extern "C" {
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/device/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Background.h"
-#include "engine/scene/Stage.h"
 
 namespace keepsake {
 
@@ -50,10 +50,10 @@ Bitmap FromYuv(PixelSize size, const uint8_t* luma) {
     uint8_t* rows[4] = {wide.pixels.data()};
     const int rowBytes[4] = {wide.size.width * Bitmap::Channels};
 
-    const std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter(
-        sws_getContext(size.width, size.height, AV_PIX_FMT_YUV420P, size.width, size.height, AV_PIX_FMT_RGBA,
-                       SWS_BILINEAR, nullptr, nullptr, nullptr),
-        sws_freeContext);
+    // A video's frames all have one size: the converter's tables are made once, not for every frame.
+    thread_local std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter(nullptr, sws_freeContext);
+    converter.reset(sws_getCachedContext(converter.release(), size.width, size.height, AV_PIX_FMT_YUV420P, size.width,
+                                         size.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter) return {};
     sws_scale(converter.get(), planes, strides, 0, size.height, rows, rowBytes);
     if (wide.size == size) return wide;
@@ -108,15 +108,63 @@ PixelSize Texture::Size() const {
     return *_size;
 }
 
+struct Texture::Decoding {
+    /// Made on the other thread, and read once `finished` is ready. The pixels are premultiplied.
+    struct Result {
+        std::optional<Bitmap> picture;
+        std::optional<OpacityMap> opacity;
+    };
+
+    std::shared_future<void> finished;
+    std::shared_ptr<Result> result = std::make_shared<Result>();
+    std::vector<Callback<>> waiting;
+};
+
+void Texture::Premultiply(std::span<uint8_t> rgba) {
+    for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += Bitmap::Channels) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
+    }
+}
+
 void Texture::Preload(Callback<> done) {
-    if (!Screen::HasWindow() || !IsEncoded() || _opacity) return Stage::Current().Post(std::move(done));
-    const auto decoded = std::make_shared<std::optional<Bitmap>>();
-    RunInBackground([decoded, file = _file, bytes = _encoded] { *decoded = DecodeFrom(file, bytes.get()); },
-                    Callback<>::Unowned([decoded, weak = weak_from_this(), done = std::move(done)] {
-                        const TexturePtr texture = weak.lock();
-                        if (texture && texture->IsEncoded() && !texture->_opacity) texture->Accept(std::move(*decoded));
-                        done();
-                    }));
+    if (!_decoding && IsEncoded() && !_opacity && Renderer::IsDrawing()) StartDecoding();
+    if (_decoding) return _decoding->waiting.push_back(std::move(done));
+    // The same way as a decoding's, so that what follows does not depend on whether frames are drawn.
+    if (done) RunInBackground(nullptr, std::move(done));
+}
+
+void Texture::DecodeAheadOfUpload() {
+    if (!_decoding && IsEncoded() && _pixels.empty() && Renderer::IsDrawing()) StartDecoding();
+}
+
+bool Texture::IsBeingDecoded() const {
+    return _decoding && _decoding->finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void Texture::StartDecoding() {
+    auto decoding = std::make_shared<Decoding>();
+    _decoding = decoding;
+    decoding->finished = RunInBackground(
+        [result = decoding->result, file = _file, bytes = _encoded] {
+            result->picture = DecodeFrom(file, bytes.get());
+            if (!result->picture) return;
+            result->opacity.emplace(result->picture->size, result->picture->pixels.data());
+            Premultiply(result->picture->pixels);
+        },
+        Callback<>::Unowned([decoding, weak = weak_from_this()] {
+            const TexturePtr texture = weak.lock();
+            if (texture && texture->_decoding == decoding) texture->FinishDecoding();
+            for (const Callback<>& done : std::exchange(decoding->waiting, {})) done();
+        }));
+}
+
+void Texture::FinishDecoding() {
+    const std::shared_ptr<Decoding> decoding = std::exchange(_decoding, nullptr);
+    decoding->finished.wait();
+    Accept(std::move(decoding->result->picture), std::move(decoding->result->opacity));
+    _premultiplied = !_pixels.empty();
 }
 
 void Texture::SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixels) {
@@ -154,10 +202,12 @@ void Texture::PaintIfAsked() {
 
 void Texture::Clear() {
     _paint = nullptr;
+    _decoding.reset();
     if (!_size) _size.emplace();
     _file.clear();
     _encoded.reset();
     _pixels = std::vector<uint8_t>();
+    _premultiplied = false;
     _format = Format::Rgba;
     _firstChangedRow = _endChangedRow = 0;
     Touch(0, 0);
@@ -172,7 +222,8 @@ void Texture::Touch(int firstRow, int endRow) {
 
 Bitmap Texture::ToBitmap() const {
     const_cast<Texture*>(this)->PaintIfAsked();  // It is the same picture before and after.
-    if (_pixels.empty()) return IsEncoded() ? DecodeFrom(_file, _encoded.get()).value_or(Bitmap{}) : Bitmap{};
+    if (_pixels.empty() || _premultiplied)
+        return IsEncoded() ? DecodeFrom(_file, _encoded.get()).value_or(Bitmap{}) : Bitmap{};
     if (_format == Format::Yuv420) return FromYuv(Size(), _pixels.data());
     if (_format == Format::Coverage) return FromCoverage(Size(), _pixels);
     return {Size(), _pixels};
@@ -190,17 +241,19 @@ bool Texture::IsOpaque(const Rect& uv) {
 
 void Texture::Decode() {
     PaintIfAsked();
+    if (_decoding) return FinishDecoding();
     if (IsEncoded() && _pixels.empty()) Accept(DecodeFrom(_file, _encoded.get()));
 }
 
-void Texture::Accept(std::optional<Bitmap> decoded) {
+void Texture::Accept(std::optional<Bitmap> decoded, std::optional<OpacityMap> opacity) {
     if (!decoded) {
         Clear();
         return Log::Error("The picture '" + _name + "' is missing or corrupt.");
     }
     _size = decoded->size;
     _pixels = std::move(decoded->pixels);
-    _opacity.emplace(*_size, _pixels.data());
+    _premultiplied = false;
+    _opacity = opacity ? std::move(opacity) : OpacityMap(*_size, _pixels.data());
 }
 
 }  // namespace keepsake

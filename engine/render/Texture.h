@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/Callback.h"
@@ -44,8 +45,16 @@ public:
     int Height() const { return Size().height; }
 
     /// Decodes on another thread, so that the first frame that shows it does not stall, and calls `done` in a later
-    /// frame. With no window it only calls `done`.
+    /// frame, once it is decoded; a frame that draws it before then waits for the decoding. Where no frames are drawn
+    /// (see `Renderer::IsDrawing`) it only calls `done`, at the same point.
     void Preload(Callback<> done = nullptr);
+    /// For the renderer, which has no copy of it: starts decoding, as `Preload` does the first time, the pixels that an
+    /// earlier upload dropped, once that copy was let go.
+    void DecodeAheadOfUpload();
+    /// Whether a `Preload` is still decoding it on another thread.
+    bool IsBeingDecoded() const;
+    /// Whether it has been decoded since it last changed, so that `IsOpaque` can answer without decoding.
+    bool IsDecoded() const { return _opacity.has_value(); }
 
     /// Replaces the picture, as for each frame of a video. Throws when the bytes do not match format and size.
     void SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixels);
@@ -71,11 +80,20 @@ private:
 
     explicit Texture(std::string name);
 
+    /// Of a `Preload`: its result, and whom to tell when it is taken.
+    struct Decoding;
+
+    /// Multiplies each colour by its alpha, as the graphics context keeps them.
+    static void Premultiply(std::span<uint8_t> rgba);
+
     void Touch(int firstRow, int endRow);
-    /// The pixels of an encoded picture are dropped once uploaded; this brings them back.
+    /// The pixels of an encoded picture are dropped once uploaded; this brings them back, or takes them from the
+    /// decoding under way.
     void Decode();
+    void StartDecoding();
+    void FinishDecoding();
     void PaintIfAsked();
-    void Accept(std::optional<Bitmap> decoded);
+    void Accept(std::optional<Bitmap> decoded, std::optional<OpacityMap> opacity = {});
 
     std::string _name;
     Path _file;
@@ -84,9 +102,13 @@ private:
     mutable std::optional<PixelSize> _size;
     Format _format = Format::Rgba;
     std::vector<uint8_t> _pixels;
+    /// Of an encoded picture decoded on another thread, which did that too, so that its upload has less to do.
+    bool _premultiplied = false;
     /// The rows that have changed since the last upload.
     int _firstChangedRow = 0, _endChangedRow = 0;
+    /// Also stands for "decoded since it last changed": it is made along with the pixels, and kept after they go.
     std::optional<OpacityMap> _opacity;
+    std::shared_ptr<Decoding> _decoding;
     uint64_t _version;
 };
 

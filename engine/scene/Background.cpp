@@ -1,7 +1,6 @@
 #include "engine/scene/Background.h"
 
 #include <chrono>
-#include <future>
 
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
@@ -15,13 +14,26 @@ class BackgroundJobs : public Object {
 public:
     BackgroundJobs() { Stage::Current().On(Phase::Completions).Add(this, &BackgroundJobs::Deliver); }
 
-    void Start(std::function<void()> work, Callback<> done) {
-        _jobs.push_back({std::async(std::launch::async, std::move(work)), std::move(done), Clock::Frame()});
+    std::shared_future<void> Start(std::function<void()> work, Callback<> done) {
+        std::shared_future<void> future;
+        if (work) {
+            future = std::async(std::launch::async, std::move(work)).share();
+        } else {
+            std::promise<void> nothing;
+            nothing.set_value();
+            future = nothing.get_future().share();
+        }
+        _jobs.push_back({future, std::move(done), Clock::Frame()});
+        return future;
+    }
+
+    void FinishAll() const {
+        for (const Job& job : _jobs) job.work.wait();
     }
 
 private:
     struct Job {
-        std::future<void> work;
+        std::shared_future<void> work;
         Callback<> done;
         int64_t frame;
     };
@@ -51,8 +63,14 @@ PerRun<BackgroundJobs> jobs;
 
 }  // namespace
 
-void RunInBackground(std::function<void()> work, Callback<> done) {
-    jobs->Start(std::move(work), std::move(done));
+std::shared_future<void> RunInBackground(std::function<void()> work, Callback<> done) {
+    return jobs->Start(std::move(work), std::move(done));
+}
+
+double FinishBackgroundWork() {
+    const auto start = std::chrono::steady_clock::now();
+    if (const BackgroundJobs* made = jobs.IfMade()) made->FinishAll();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace keepsake

@@ -11,6 +11,7 @@ namespace {
 struct Choice {
     std::string layout = StartScene::DefaultLayout;
     std::vector<std::string> overrides;
+    std::function<void(const Node&)> prepare;
 };
 
 PerRun<Choice> choice;
@@ -18,11 +19,18 @@ PerRun<Choice> choice;
 }  // namespace
 
 void StartScene::Choose(std::string layout, std::vector<std::string> overrides) {
-    *choice = {std::move(layout), std::move(overrides)};
+    choice->layout = std::move(layout);
+    choice->overrides = std::move(overrides);
+}
+
+void StartScene::BeforeWaking(std::function<void(const Node&)> prepare) {
+    choice->prepare = std::move(prepare);
 }
 
 void StartScene::Load() {
-    Stage::Current().Root().Adopt(Layouts::Build(choice->layout, choice->overrides));
+    std::unique_ptr<Node> scene = Layouts::Build(choice->layout, choice->overrides);
+    if (choice->prepare) choice->prepare(*scene);
+    Stage::Current().Root().Adopt(std::move(scene));
 }
 
 }  // namespace keepsake

@@ -1,5 +1,7 @@
 #include "runtime/core/InstancePool.h"
 
+#include <algorithm>
+
 #include "engine/core/Files.h"
 #include "engine/scene/Layouts.h"
 
@@ -24,6 +26,11 @@ Node* InstancePool::Take(const std::string& assetName, Node& parent) {
         return instance;
     }
     return nullptr;
+}
+
+bool InstancePool::HasIdle(const std::string& assetName) const {
+    const auto [first, last] = _idle.equal_range(assetName);
+    return std::any_of(first, last, [](const auto& entry) { return entry.second && !entry.second->IsDestroying(); });
 }
 
 void InstancePool::Return(const std::string& assetName, Node& instance) {

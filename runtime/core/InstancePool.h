@@ -23,6 +23,7 @@ public:
 
     /// An idle instance, still hidden, moved to the front of `parent`. Null when there is none.
     Node* Take(const std::string& assetName, Node& parent);
+    bool HasIdle(const std::string& assetName) const;
     /// Hides the instance and keeps it.
     void Return(const std::string& assetName, Node& instance);
 

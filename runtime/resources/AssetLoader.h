@@ -73,7 +73,7 @@ struct AssetLoader<BinaryAsset> : AssetLoaderOf<const BinaryAsset, true> {
     static Ptr Make(AssetData& data);
 };
 
-/// A PNG or JPEG, named after its file. It is decoded on another thread, and only when there is a window to show it in.
+/// A PNG or JPEG, named after its file. It is decoded on another thread, and only where frames are drawn.
 template <>
 struct AssetLoader<Texture> : AssetLoaderOf<Texture, true> {
     static Ptr Make(AssetData& data);

@@ -56,15 +56,33 @@ UIGroup* UIComponent::GetUIGroup(std::string_view name) const {
 int UIComponent::OpenUIForm(const std::string& assetName, const std::string& groupName, bool pauseCoveredForms,
                             std::any userData) {
     const int serialId = ++_lastSerialId;
-    _loading.emplace(serialId, Request{assetName, groupName, pauseCoveredForms, std::move(userData)});
+    Request request{assetName, groupName, pauseCoveredForms, std::move(userData)};
+    Prepare(request);
+    _loading.emplace(serialId, std::move(request));
     Stage::Current().Post({this, [this, serialId] { FinishLoading(serialId); }});
     return serialId;
 }
 
+// A new instance is built now, so that its pictures are decoded on other threads while this frame ends, and the frame
+// that first shows it neither builds it nor decodes them.
+void UIComponent::Prepare(Request& request) const {
+    if (_pool.HasIdle(request.assetName)) return;
+    try {
+        request.instance = InstancePool::Build(request.assetName);
+    } catch (const std::exception&) {
+        return;  // Built again, and reported, when it would open.
+    }
+    request.pictures = PicturesAhead(*request.instance);
+}
+
 void UIComponent::FinishLoading(int serialId) {
-    const auto entry = _loading.extract(serialId);
-    if (!entry) return;
-    const Request& request = entry.mapped();
+    const auto found = _loading.find(serialId);
+    if (found == _loading.end()) return;
+    // On virtual time the driver waits for the decoding between frames, so that nothing depends on how long it took.
+    if (!Clock::IsVirtual() && !found->second.pictures.AreReady())
+        return Stage::Current().Post({this, [this, serialId] { FinishLoading(serialId); }});
+    auto entry = _loading.extract(found);
+    Request& request = entry.mapped();
     EventComponent& events = Components::Get<EventComponent>();
     try {
         UIForm& form = Obtain(request);
@@ -76,12 +94,13 @@ void UIComponent::FinishLoading(int serialId) {
     }
 }
 
-UIForm& UIComponent::Obtain(const Request& request) {
+UIForm& UIComponent::Obtain(Request& request) {
     UIGroup* group = GetUIGroup(request.groupName);
     if (!group) throw std::invalid_argument(Format("There is no UI group '{0}'.", request.groupName));
     if (Node* idle = _pool.Take(request.assetName, group->GetNode())) return idle->Get<UIForm>();
 
-    std::unique_ptr<Node> instance = InstancePool::Build(request.assetName);
+    std::unique_ptr<Node> instance =
+        request.instance ? std::move(request.instance) : InstancePool::Build(request.assetName);
     UIForm& form = instance->Get<UIForm>();
     group->GetNode().Adopt(std::move(instance));
     return form;

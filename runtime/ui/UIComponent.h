@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PicturesAhead.h"
 #include "runtime/core/Component.h"
 #include "runtime/core/GroupSpec.h"
 #include "runtime/core/InstancePool.h"
@@ -42,8 +43,9 @@ public:
     /// Null when there is none.
     UIGroup* GetUIGroup(std::string_view name) const;
 
-    /// Returns the serial id at once, and opens the form in the next frame; until then it is loading. One of the two
-    /// events above follows, and a failure is logged as well.
+    /// Returns the serial id at once, and opens the form in the next frame; until then it is loading. In a window it
+    /// also waits, if need be, for the pictures that the form shows, which are decoded meanwhile. One of the two events
+    /// above follows, and a failure is logged as well.
     int OpenUIForm(const std::string& assetName, const std::string& groupName, bool pauseCoveredForms = false,
                    std::any userData = {});
     /// At once, also from inside the form's own hooks. Harmless when it is closed already.
@@ -71,6 +73,9 @@ private:
         std::string groupName;
         bool pauseCoveredForms;
         std::any userData;
+        /// Built when it was asked for, if no idle instance was there to take.
+        std::unique_ptr<Node> instance;
+        PicturesAhead pictures;
     };
 
     void OnCreate() override;
@@ -78,8 +83,9 @@ private:
     void OnShutdown() override;
 
     void AttachHelper(UIGroup& group) const;
+    void Prepare(Request& request) const;
     void FinishLoading(int serialId);
-    UIForm& Obtain(const Request& request);
+    UIForm& Obtain(Request& request);
     void Open(UIForm& form, int serialId, const Request& request);
     void Close(UIForm& form, bool isShutdown, const std::any& userData);
     void RefreshGroups();

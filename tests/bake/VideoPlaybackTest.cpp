@@ -12,6 +12,7 @@ extern "C" {
 #include "engine/core/Clock.h"
 #include "engine/media/ClipSound.h"
 #include "engine/media/MediaError.h"
+#include "engine/media/OnDemandFeed.h"
 #include "engine/media/ThreadedFeed.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/RawImage.h"
@@ -134,6 +135,35 @@ TEST_F(Video, TheDecodingThreadDeliversFramesAndSoundLapAfterLap) {
     }
     ASSERT_EQ(feed.Sound().size(), 2u * SampleRate);
     EXPECT_NEAR(feed.Sound()[2 * 20'000] / 32768.0, 0.5 * std::sin(20'000 * 0.05), 0.05) << "in step with the picture";
+}
+
+TEST_F(Video, OnVirtualTimeTheFrameDueIsShownAndOnlyAChangeIsUploaded) {
+    OnDemandFeed feed(ClipOf(Mp4(10))), other(ClipOf(Mp4(20)));
+    const TexturePtr target = Texture::Blank();
+    uint64_t version = target->Version();
+    struct Step {
+        OnDemandFeed* feed;
+        double seconds;
+        int frame;
+        bool changed;
+    };
+    for (const Step& step : {Step{&feed, 0.0, 0, true},
+                             {&feed, 0.05, 0, false},
+                             {&feed, 0.15, 1, true},
+                             {&feed, 0.99, 9, true},
+                             {&feed, 1.0, 0, true},
+                             {&feed, 1.08, 0, false},
+                             {&other, 1.55, 15, true},
+                             {&feed, 1.09, 0, true},
+                             {&feed, 35.55, 5, true},
+                             {&feed, 35.56, 5, false},
+                             {&feed, 35.61, 6, true}}) {
+        step.feed->Show(*target, step.seconds);
+        EXPECT_EQ(FrameNumber(target->ToBitmap()), step.frame) << step.seconds;
+        EXPECT_EQ(target->Version() != version, step.changed) << step.seconds;
+        version = target->Version();
+    }
+    EXPECT_EQ(feed.Error(), "");
 }
 
 TEST_F(Video, CorruptClipsAreReported) {

@@ -84,6 +84,10 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double ThreadSeconds() {
+    return ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
 double SecondsSinceProcessStart() {
     std::ifstream file("/proc/self/stat");
     const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

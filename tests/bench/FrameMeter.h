@@ -54,6 +54,9 @@ private:
 /// A steady clock, in seconds.
 double SteadySeconds();
 
+/// The processor time of the calling thread, in seconds.
+double ThreadSeconds();
+
 /// The time since the process started, from the kernel's record of it.
 double SecondsSinceProcessStart();
 

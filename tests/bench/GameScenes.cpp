@@ -1,5 +1,6 @@
 // The game's own scenes at 540 x 960, drawn every frame as the window would, on whatever OpenGL ES the machine gives
 // (the label names it). docs/figures.md has the budgets and the commands.
+#include <cmath>
 #include <iostream>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/rows/ShellRows.h"
 #include "game/data/rows/StoryRows.h"
@@ -170,6 +172,16 @@ void FormsOpening(benchmark::State& state) {
         /// Of its slowest frame.
         double milliseconds, ownMilliseconds;
         int frames;
+        /// Between the frames from the request on, for other threads (mostly for pictures being decoded): a window
+        /// would go on drawing frames meanwhile, and show the form that much later.
+        double waitedMilliseconds;
+        /// The main thread's work between frames while it was asked for, as when a case opens it directly: in the
+        /// game a tap asks for it, and that frame does this work.
+        double requestMilliseconds;
+
+        int FramesInAWindow() const {
+            return frames + static_cast<int>(std::ceil(waitedMilliseconds / FrameMeter::BudgetMilliseconds));
+        }
     };
     std::vector<Opening> openings;
     for (auto _ : state) {
@@ -187,14 +199,20 @@ void FormsOpening(benchmark::State& state) {
             scene.meter->Clear();
             scene.meter->SetCounting(true);
             try {
+                const double ownBefore = ThreadSeconds();
                 shown.show(scene.game);
                 const size_t requested = scene.meter->Frames().size();
+                double request = 1000 * (ThreadSeconds() - ownBefore);
+                for (const FrameMeter::Frame& frame : scene.meter->Frames()) request -= frame.ownMilliseconds;
+                const double waitedBefore = scene.game.SecondsWaitedForOtherThreads();
                 scene.game.Until(shown.form, 5);
                 const int after = static_cast<int>(scene.meter->Frames().size() - requested);
+                const double waited = 1000 * (scene.game.SecondsWaitedForOtherThreads() - waitedBefore);
                 FrameMeter::Frame slowest;
                 for (const FrameMeter::Frame& frame : scene.meter->Frames())
                     if (frame.milliseconds > slowest.milliseconds) slowest = frame;
-                openings.push_back({shown.Name(), slowest.milliseconds, slowest.ownMilliseconds, after});
+                openings.push_back(
+                    {shown.Name(), slowest.milliseconds, slowest.ownMilliseconds, after, waited, request});
             } catch (const DriverError& error) {
                 state.SkipWithError(Format("{0}: {1}", shown.Name(), error.what()).c_str());
             }
@@ -203,21 +221,40 @@ void FormsOpening(benchmark::State& state) {
         }
     }
     std::ranges::sort(openings, std::greater{}, &Opening::milliseconds);
-    int over = 0, ownOver = 0, mostFrames = 0;
+    int over = 0, ownOver = 0, mostFrames = 0, mostFramesInAWindow = 0;
+    double longestWait = 0, longestRequest = 0;
     for (const Opening& opening : openings) {
+        longestRequest = std::max(longestRequest, opening.requestMilliseconds);
         over += opening.milliseconds > FrameMeter::BudgetMilliseconds;
         ownOver += opening.ownMilliseconds > FrameMeter::BudgetMilliseconds;
         mostFrames = std::max(mostFrames, opening.frames);
+        mostFramesInAWindow = std::max(mostFramesInAWindow, opening.FramesInAWindow());
+        longestWait = std::max(longestWait, opening.waitedMilliseconds);
     }
     std::cout << "The slowest frames while a form opened:\n";
     for (size_t i = 0; i < std::min<size_t>(8, openings.size()); ++i)
         std::cout << Format("  {0:F1} ms, {1:F1} of them the main thread's  {2}\n", openings[i].milliseconds,
                             openings[i].ownMilliseconds, openings[i].name);
+    const double slowest = openings.empty() ? 0 : openings.front().milliseconds;
+    std::ranges::sort(openings, std::greater{},
+                      [](const Opening& one) { return std::max(one.ownMilliseconds, one.requestMilliseconds); });
+    std::cout << "The most work of the main thread in a frame, or in a request between frames:\n";
+    for (size_t i = 0; i < std::min<size_t>(8, openings.size()); ++i)
+        std::cout << Format("  {0:F1} ms in a frame, {1:F1} ms to ask  {2}\n", openings[i].ownMilliseconds,
+                            openings[i].requestMilliseconds, openings[i].name);
+    std::ranges::sort(openings, std::greater{}, &Opening::FramesInAWindow);
+    std::cout << "The most frames from the request to the form, with the waits for pictures:\n";
+    for (size_t i = 0; i < std::min<size_t>(8, openings.size()); ++i)
+        std::cout << Format("  {0} frames, {1:F1} ms waited, {2:F1} ms to ask  {3}\n", openings[i].frames,
+                            openings[i].waitedMilliseconds, openings[i].requestMilliseconds, openings[i].name);
     state.counters["forms"] = static_cast<double>(openings.size());
-    state.counters["slowest_ms"] = openings.empty() ? 0 : openings.front().milliseconds;
+    state.counters["slowest_ms"] = slowest;
     state.counters["over_16.6ms"] = over;
     state.counters["own_over_16.6ms"] = ownOver;
     state.counters["most_frames_after_request"] = mostFrames;
+    state.counters["most_frames_in_a_window"] = mostFramesInAWindow;
+    state.counters["longest_wait_for_pictures_ms"] = longestWait;
+    state.counters["longest_request_ms"] = longestRequest;
     state.counters["errors"] = static_cast<double>(scene.game.TakeProblems().size());
 }
 BENCHMARK(FormsOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -254,8 +291,18 @@ int AttemptsOf(const GamingAutoPlayer& player) {
     return attempts;
 }
 
+/// Of all the girls' stories.
+int GradesLeft() {
+    int left = 0;
+    for (const auto& [id, girl] : GameEntry::Girls->GirlsDataDic())
+        for (const auto& [number, story] : girl.StoryDataDic)
+            for (const auto& [grade, data] : story.GradeDataDic) left += !data.IsFinish();
+    return left;
+}
+
 /// A fresh game under the automatic player, drawn: what the process holds after a few levels, and after a hundred
-/// more. Those are drawn one frame in 120, which still uploads all they show.
+/// more. Those are drawn one frame in 120, which still uploads all they show. The player stops sooner when no grade is
+/// left: a finished grade cannot be played again, so the content's grades and the player's retries are all there is.
 void MemoryOverAHundredLevels(benchmark::State& state) {
     constexpr int FirstAttempts = 5, MoreAttempts = 100, FramesPerDrawing = 120;
     constexpr double MostSeconds = 4 * 3600;
@@ -283,17 +330,23 @@ void MemoryOverAHundredLevels(benchmark::State& state) {
         };
         playUntil(FirstAttempts, true);
         const MemoryUse settled = MemoryUse::Now();
+        const Renderer::TextureMemory settledTextures = Renderer::HeldTextures();
         const int attemptsBefore = AttemptsOf(player);
         playUntil(attemptsBefore + MoreAttempts, false);
         const MemoryUse after = MemoryUse::Now();
+        const Renderer::TextureMemory afterTextures = Renderer::HeldTextures();
 
         state.counters["first_drawing_mb"] = drawn.residentMegabytes - beforeDrawing.residentMegabytes;
         state.counters["resident_mb"] = settled.residentMegabytes;
         state.counters["peak_mb"] = settled.peakMegabytes;
+        state.counters["textures_mb"] = static_cast<double>(settledTextures.bytes) / (1 << 20);
         state.counters["levels_more"] = AttemptsOf(player) - attemptsBefore;
         state.counters["resident_after_mb"] = after.residentMegabytes;
         state.counters["peak_after_mb"] = after.peakMegabytes;
+        state.counters["textures_after_mb"] = static_cast<double>(afterTextures.bytes) / (1 << 20);
+        state.counters["grades_left"] = GradesLeft();
         state.counters["growth_pct"] = 100 * (after.residentMegabytes / settled.residentMegabytes - 1);
+        state.counters["peak_growth_pct"] = 100 * (after.peakMegabytes / settled.peakMegabytes - 1);
         state.counters["errors"] = static_cast<double>(game.TakeProblems().size());
     }
 }

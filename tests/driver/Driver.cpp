@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Background.h"
 #include "engine/scene/LayoutError.h"
 #include "runtime/core/Components.h"
 #include "runtime/settings/SettingComponent.h"
@@ -65,7 +66,10 @@ void Driver::Step(int frames) {
     if (frames < 0) throw DriverError("time does not run backwards");
     if (_hasQuit) throw DriverError("the game has quit");
     Stage& stage = _run->GetStage();
-    for (int i = 0; i < frames && !stage.QuitRequested(); ++i) stage.RunFrame(FrameSeconds);
+    for (int i = 0; i < frames && !stage.QuitRequested(); ++i) {
+        _secondsWaited += FinishBackgroundWork();
+        stage.RunFrame(FrameSeconds);
+    }
     if (stage.QuitRequested()) Quit();
 }
 

@@ -62,8 +62,13 @@ public:
 
     // Time.
 
+    /// Before each frame it waits for the work that other threads do for the game, such as decoding pictures, so that
+    /// the frame finds it done however long it took.
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// The time those waits took, which no frame counts: on a machine that took as long, a window would show the
+    /// results that many seconds later.
+    double SecondsWaitedForOtherThreads() const { return _secondsWaited; }
     /// `what` completes "waited in vain for ...".
     void Until(const std::function<bool()>& holds, const std::string& what, double seconds = DefaultPatience);
     /// Both wall clocks jump; no frame runs.
@@ -148,6 +153,7 @@ private:
     SdkMode _sdkMode = SdkMode::Auto;
     bool _online = true;
     bool _hasQuit = false;
+    double _secondsWaited = 0;
 };
 
 }  // namespace keepsake

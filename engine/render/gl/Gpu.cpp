@@ -1,7 +1,11 @@
 #include "engine/render/gl/Gpu.h"
 
+#include <algorithm>
+#include <set>
+
 #include <GLES3/gl3.h>
 
+#include "engine/core/Clock.h"
 #include "engine/device/Screen.h"
 
 namespace keepsake {
@@ -58,6 +62,11 @@ void Gpu::Begin(Texture* target, PixelSize size, Color background) {
 }
 
 void Gpu::Draw(const Batcher& batcher, float pixelsPerUnit) {
+    ReleaseIdleCopies(batcher);
+    // Pictures that nobody decoded ahead, and those whose copies were let go, are decoded all at once on other threads,
+    // rather than one after another here.
+    for (const Batcher::Batch& batch : batcher.Batches())
+        if (batch.state.texture && !_textures.contains(batch.state.texture)) batch.state.texture->DecodeAheadOfUpload();
     const auto vertices = batcher.Vertices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -112,6 +121,32 @@ void Gpu::SetParameters(GpuProgram& program, const Material& material) {
     glActiveTexture(GL_TEXTURE0);
 }
 
+void Gpu::ReleaseIdleCopies(const Batcher& batcher) {
+    // A still screen is not drawn again until it changes, and then its pictures are wanted at once.
+    std::set<const Texture*> wanted;
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        wanted.insert(batch.state.texture);
+        if (batch.state.material)
+            for (const auto& [name, value] : batch.state.material->Parameters())
+                if (const auto* texture = std::get_if<TexturePtr>(&value)) wanted.insert(texture->get());
+    }
+    int64_t held = 0;
+    std::vector<std::map<const Texture*, GpuTexture>::iterator> idle;
+    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+        held += entry->second.Bytes();
+        if (entry->second.LastDrawn() < Clock::RealTime() - IdleSeconds && entry->second.CanBeRemade() &&
+            !wanted.contains(entry->first))
+            idle.push_back(entry);
+    }
+    if (held <= KeptBytes) return;
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.LastDrawn(); });
+    for (const auto& entry : idle) {
+        if (held <= KeptBytes) break;
+        held -= entry->second.Bytes();
+        _textures.erase(entry);
+    }
+}
+
 GpuTexture& Gpu::CopyOf(Texture& texture) {
     return _textures.try_emplace(&texture, texture, _yuvConverter).first->second;
 }
@@ -120,6 +155,15 @@ Bitmap Gpu::ReadPixels() const {
     Bitmap bitmap{_targetSize, std::vector<uint8_t>(_targetSize.Area() * Bitmap::Channels)};
     glReadPixels(0, 0, _targetSize.width, _targetSize.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
+}
+
+Renderer::TextureMemory Gpu::HeldTextures() const {
+    Renderer::TextureMemory held;
+    for (const auto& [source, copy] : _textures) {
+        held.textures += copy.Bytes() > 0;
+        held.bytes += copy.Bytes();
+    }
+    return held;
 }
 
 }  // namespace keepsake

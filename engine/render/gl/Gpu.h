@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/GpuProgram.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -14,6 +15,13 @@ namespace keepsake {
 /// All that lives in the graphics context, and the calls that draw batches with it.
 class Gpu {
 public:
+    /// Copies of pictures that can be decoded again stay after they were last drawn while all the copies together hold
+    /// no more than this; beyond it, those drawn longest ago go first. Software OpenGL keeps them in the process's own
+    /// memory.
+    static constexpr int64_t KeptBytes = int64_t{64} << 20;
+    /// What was drawn this recently stays in any case, so that what is on the screen is not decoded again.
+    static constexpr double IdleSeconds = 5;
+
     /// Uses the window's context when there is a window.
     Gpu();
     Gpu(const Gpu&) = delete;
@@ -24,11 +32,14 @@ public:
     void Draw(const Batcher& batcher, float pixelsPerUnit);
     /// What has been drawn, from row 0 on.
     Bitmap ReadPixels() const;
+    Renderer::TextureMemory HeldTextures() const;
 
 private:
     void SetUpVertexBuffer();
     bool Apply(const Batcher::Batch& batch, float pixelsPerUnit);
     void SetParameters(GpuProgram& program, const Material& material);
+    /// Keeps what the batcher is about to draw.
+    void ReleaseIdleCopies(const Batcher& batcher);
     GpuTexture& CopyOf(Texture& texture);
 
     std::optional<OffscreenContext> _context;

@@ -1,10 +1,12 @@
 #include "engine/render/gl/GpuTexture.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Clock.h"
 #include "engine/render/gl/YuvConverter.h"
 
 namespace keepsake {
@@ -14,14 +16,6 @@ namespace {
 /// Beyond it, the sprites of an atlas would run into each other.
 constexpr int LastMipmapLevel = 2;
 
-void Premultiply(std::span<uint8_t> rgba) {
-    for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += Bitmap::Channels) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 255) continue;
-        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
-    }
-}
-
 }  // namespace
 
 GpuTexture::GpuTexture(Texture& source, YuvConverter& converter)
@@ -30,7 +24,8 @@ GpuTexture::GpuTexture(Texture& source, YuvConverter& converter)
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+    // Room for smaller levels only in a picture that is drawn small: the driver would set it aside for all.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
@@ -41,9 +36,13 @@ GpuTexture::~GpuTexture() {
 
 bool GpuTexture::Bind(int mipmapLevel) {
     glBindTexture(GL_TEXTURE_2D, _handle);
+    // Before the upload, when it is the first, so that the levels are made room for at once.
+    if (mipmapLevel > 0 && !std::exchange(_isDrawnSmall, true))
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
     const TexturePtr source = _source.lock();
     if (source->Version() != _version) Upload(*source);
     if (_size.Area() == 0) return false;
+    _lastDrawn = Clock::RealTime();
     if (mipmapLevel > 0 && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     if (_hasMipmaps) {
         // Left to itself, the filter would take the nearest level, which is often the blurrier one.
@@ -68,6 +67,18 @@ void GpuTexture::BindAsTarget() {
         throw std::runtime_error("A texture of that size cannot be drawn into.");
 }
 
+bool GpuTexture::CanBeRemade() const {
+    const TexturePtr source = _source.lock();
+    return source && source->IsEncoded();
+}
+
+int64_t GpuTexture::Bytes() const {
+    int64_t bytes = 0;
+    for (int level = 0; level <= (_isDrawnSmall ? LastMipmapLevel : 0); ++level)
+        bytes += int64_t{std::max(_size.width >> level, 1)} * std::max(_size.height >> level, 1);
+    return _size.Area() == 0 ? 0 : bytes * (_coverage ? 1 : Bitmap::Channels);
+}
+
 void GpuTexture::Upload(Texture& source) {
     source.Decode();
     _version = source.Version();
@@ -85,8 +96,9 @@ void GpuTexture::Upload(Texture& source) {
         Store(size, false, 0, size.height, nullptr);
         _converter.Convert(source._pixels.data(), size, _handle);
     } else {
+        const bool premultiplied = std::exchange(source._premultiplied, false);
         Bitmap bitmap = source.IsEncoded() ? Bitmap{size, std::exchange(source._pixels, {})} : source.ToBitmap();
-        if (source._format == Texture::Format::Rgba) Premultiply(bitmap.pixels);
+        if (source._format == Texture::Format::Rgba && !premultiplied) Texture::Premultiply(bitmap.pixels);
         Store(bitmap.size, false, 0, bitmap.size.height, bitmap.pixels.data());
     }
 }

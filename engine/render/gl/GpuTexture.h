@@ -18,6 +18,12 @@ public:
     bool Bind(int mipmapLevel = 0);
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
     void BindAsTarget();
+    /// Of the picture and the room for its smaller levels.
+    int64_t Bytes() const;
+    /// Whether its picture can be had again from a file or from encoded bytes, so that this copy may go meanwhile.
+    bool CanBeRemade() const;
+    /// In real seconds; 0 before it is first drawn.
+    double LastDrawn() const { return _lastDrawn; }
 
 private:
     void Upload(Texture& source);
@@ -27,10 +33,13 @@ private:
     YuvConverter& _converter;
     unsigned _handle = 0, _framebuffer = 0;
     uint64_t _version = 0;
+    double _lastDrawn = 0;
     /// Empty while there is no picture.
     PixelSize _size;
     bool _coverage = false;
     bool _hasMipmaps = false;
+    /// Once it is, it keeps room for the smaller levels.
+    bool _isDrawnSmall = false;
 };
 
 }  // namespace keepsake

@@ -7,6 +7,8 @@
 #include "engine/render/Mask.h"
 #include "engine/render/RawImage.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Gpu.h"
+#include "engine/scene/Background.h"
 #include "engine/text/Label.h"
 #include "tests/support/TestStage.h"
 
@@ -152,6 +154,79 @@ TEST_F(Drawing, PicturesStandUprightFromFilesVideoFramesAndRenderTextures) {
     Expect({{{0, 20}, Red}, {{0, -20}, Blue}, {{95, -220}, White}, {{95, -380}, {0.51f, 0.51f, 0.51f}}});
     video->Clear();
     Expect({{{95, -220}, Black}});
+}
+
+TEST_F(Drawing, PicturesDecodedAheadLookAsThoseDecodedWhenDrawn) {
+    constexpr Color halfOrange{1, 0.5f, 0, 0.5f}, over{0.5f, 0.25f, 0};
+    const auto picture = [&] { return Painted({8, 8}, halfOrange); };
+    Expect({});  // From now on frames are drawn, so pictures are decoded ahead.
+    int told = 0;
+    const Callback<> tell(&stage, [&] { ++told; });
+
+    // One is drawn while it is still being decoded, one after its decoding was delivered, and one is only drawn.
+    const TexturePtr drawnAtOnce = picture(), delivered = picture(), plain = picture();
+    Place<RawImage>(Root(), {-100, 0}, {50, 50}).SetTexture(drawnAtOnce);
+    Place<RawImage>(Root(), {0, 0}, {50, 50}).SetTexture(plain);
+    drawnAtOnce->Preload(tell);
+    delivered->Preload(tell);
+    Expect({{{-100, 0}, over}, {{0, 0}, over}});
+    FinishBackgroundWork();
+    Step();
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(delivered->IsBeingDecoded());
+    EXPECT_EQ(delivered->ToBitmap().At(3, 3), Bitmap::Filled({1, 1}, halfOrange).At(0, 0));
+    EXPECT_FALSE(delivered->IsOpaque({0, 0, 1, 1}));
+    Place<RawImage>(Root(), {100, 0}, {50, 50}).SetTexture(delivered);
+    Expect({{{100, 0}, over}});
+    EXPECT_THAT(log.TakeProblems(), ElementsAre());
+}
+
+// Room for the smaller levels is made with the first upload of a picture that is drawn small, or later when it first
+// is.
+TEST_F(Drawing, PicturesDrawnSmallShowWhetherOrNotTheyWereFirstDrawnLarge) {
+    RawImage& large = Place<RawImage>(Root(), {-150, 0}, {256, 256});
+    RawImage& small = Place<RawImage>(Root(), {150, 0}, {16, 16});
+    large.SetTexture(Painted({128, 128}, Red));
+    small.SetTexture(Painted({128, 128}, Green));
+    Expect({{{-150, 0}, Red}, {{150, 0}, Green}});
+    large.GetNode().SetSize({16, 16});
+    Expect({{{-150, 0}, Red}, {{150, 0}, Green}});
+}
+
+// Copies of pictures that can be decoded again go, the longest undrawn first, once they are idle and all the copies
+// hold too much; what was drawn into stays, for nothing else has it, and so does what is about to be drawn.
+TEST_F(Drawing, LetsIdleCopiesOfDecodablePicturesGoAndDecodesThemWhenShownAgain) {
+    constexpr PixelSize Page{2048, 2048};
+    constexpr int64_t PageBytes = int64_t{Page.width} * Page.height * Bitmap::Channels;
+    const std::string png = Bitmap::Filled(Page, Green).ToPng();
+    const TexturePtr drawnInto = Texture::Blank(Page);
+    Renderer::RenderTo(drawnInto, Box(Root(), {0, 500}, {100, 100}, Red).GetNode());
+    std::vector<RawImage*> shown{&Place<RawImage>(Root(), {-250, 300}, {100, 100})};
+    shown.front()->SetTexture(drawnInto);
+    for (int i = 0; i < 5; ++i) {
+        shown.push_back(&Place<RawImage>(Root(), {i * 120 - 250.0f, 0}, {100, 100}));
+        shown.back()->SetTexture(Texture::FromEncoded(png));
+    }
+    const auto expectAll = [&] {
+        for (RawImage* image : shown) Expect({{image->GetNode().Position(), image == shown[0] ? Red : Green}});
+    };
+    expectAll();
+    EXPECT_GE(Renderer::HeldTextures().bytes, 6 * PageBytes);
+
+    for (size_t i = 0; i + 1 < shown.size(); ++i) shown[i]->GetNode().SetActive(false);
+    Wait(Gpu::IdleSeconds / 2);
+    Renderer::Capture();
+    EXPECT_GE(Renderer::HeldTextures().bytes, 6 * PageBytes) << "nothing is idle yet";
+    Wait(Gpu::IdleSeconds);
+    Renderer::Capture();
+    EXPECT_LE(Renderer::HeldTextures().bytes, Gpu::KeptBytes);
+    EXPECT_GE(Renderer::HeldTextures().bytes, 2 * PageBytes) << "the last page and what was drawn into stay";
+
+    for (RawImage* image : shown) image->GetNode().SetActive(true);
+    expectAll();
+    Wait(2 * Gpu::IdleSeconds);
+    Renderer::Capture();
+    EXPECT_GE(Renderer::HeldTextures().bytes, 6 * PageBytes) << "a still screen keeps its pictures";
 }
 
 TEST_F(Drawing, MaterialsFollowTheirParameters) {

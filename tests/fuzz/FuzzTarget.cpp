@@ -1,6 +1,10 @@
 #include "tests/fuzz/FuzzTarget.h"
 
+#include <limits>
+
 #include "engine/core/Strings.h"
+#include "engine/device/JavaBridge.h"
+#include "engine/text/Label.h"
 #include "game/data/rows/AllRows.h"
 #include "game/gaming/level/LevelConfig.h"
 #include "runtime/localization/LocalizationComponent.h"
@@ -14,14 +18,15 @@ namespace keepsake {
 
 namespace {
 
-/// Starting the game costs as much as hundreds of inputs, but what they leave behind must not pile up for ever.
-constexpr int InputsPerGame = 200;
-
+/// Starting the game costs as much as thousands of inputs that go straight to a reader, and libFuzzer weighs every
+/// feature that an input reaches: a target that steps frames or starts games for each input stays shallow. So a game is
+/// kept from one input to the next, and made again only after `inputsPerGame` of them, so that what they leave behind
+/// does not pile up for ever.
 std::optional<TestGame> runningGame;
 int inputsTaken = 0;
 
-TestGame& Game() {
-    if (inputsTaken++ % InputsPerGame == 0) FuzzTarget::Finish();
+TestGame& Game(int inputsPerGame) {
+    if (inputsTaken++ % inputsPerGame == 0) FuzzTarget::Finish();
     if (!runningGame) runningGame.emplace(GameSetup{.overrides = {"LoadingView.minLoadTime=0"}, .popUps = true});
     return *runningGame;
 }
@@ -47,16 +52,34 @@ std::string_view TakeHeading(std::string_view& input) {
     return heading;
 }
 
+/// An exception that a guard caught and logged is a fault all the same.
+void RequireNoException(TestGame& game) {
+    for (const auto& [type, text] : game.TakeLog()) Require(type != LogType::Exception, text.c_str());
+    game.TakeCalls();
+}
+
 // The entry point's name, and on the next line its text. An error may end that message, but nothing after it.
+//
+// The message goes to the handlers as the bridge delivers it, early in a frame, and the rest of that frame runs.
 bool BridgeMessage(std::string_view input) {
-    TestGame& game = Game();
+    TestGame& game = Game(20000);
+    const std::string_view entry = TakeHeading(input);
+    JavaBridge::Current()->Received.EmitGuarded(entry, input);
+    const bool accepted = game.TakeProblems().empty();
+    game.Step();
+    RequireNoException(game);
+    return accepted;
+}
+
+// The same, through the message queue, with a few frames for what the message set going, and a new game often.
+bool BridgeMessageInGame(std::string_view input) {
+    TestGame& game = Game(200);
     const std::string entry(TakeHeading(input));
     game.Send(entry, std::string(input));
     game.Step();
     const bool accepted = game.TakeProblems().empty();
     game.Step(3);
-    game.TakeCalls();
-    for (const auto& [type, text] : game.TakeLog()) Require(type != LogType::Exception, text.c_str());
+    RequireNoException(game);
     return accepted;
 }
 
@@ -77,13 +100,26 @@ bool LevelFile(std::string_view input) {
            level->CalculateCardNumFromConfig();
 }
 
+// As the game reads a dictionary: the labels that hold a key take their new texts, and those that it has are laid out
+// as a frame would lay them out; the game formats texts with arguments. The game's own texts come back afterwards.
 bool Dictionary(std::string_view input) {
-    TestGame& game = Game();
+    TestGame& game = Game(std::numeric_limits<int>::max());
     LocalizationComponent& localization = *GameEntry::Localization;
+    static const LocalizationComponent::Texts gameTexts = localization.RawStrings();
     localization.RemoveAllRawStrings();
     const bool accepted = localization.GetNode().Find<LocalizationHelper>()->ParseData(localization, input);
+    Label::TranslateAll();
+    // No frame runs, so the labels stay those of the game's scene until the game is made again.
+    static std::vector<Ref<Label>> labels;
+    if (labels.empty() || !labels.front()) {
+        const std::vector<Label*> found = game.Root().FindAllInChildren<Label>();
+        labels.assign(found.begin(), found.end());
+    }
+    for (const Ref<Label>& label : labels)
+        if (label && localization.HasRawString(label->Key())) std::ignore = label->Layout();
     for (const auto& [key, text] : localization.RawStrings()) localization.GetString(key, 1, "two", 3.5);
-    game.TakeLog();
+    localization.SetRawStrings(gameTexts);
+    RequireNoException(game);
     return accepted;
 }
 
@@ -104,13 +140,14 @@ bool SettingsFile(std::string_view input) {
 }
 
 constexpr FuzzTarget Targets[] = {
-    {"bridge", BridgeMessage},
-    {"table-text", DataTable<TableEncoding::Text>},
-    {"table-bytes", DataTable<TableEncoding::Bytes>},
-    {"level", LevelFile},
-    {"dictionary", Dictionary},
-    {"version-list", VersionListFile},
-    {"settings", SettingsFile},
+    {"bridge", "bridge", BridgeMessage},
+    {"bridge-game", "bridge", BridgeMessageInGame},
+    {"table-text", "table-text", DataTable<TableEncoding::Text>},
+    {"table-bytes", "table-bytes", DataTable<TableEncoding::Bytes>},
+    {"level", "level", LevelFile},
+    {"dictionary", "dictionary", Dictionary},
+    {"version-list", "version-list", VersionListFile},
+    {"settings", "settings", SettingsFile},
 };
 
 }  // namespace

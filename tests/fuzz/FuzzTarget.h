@@ -8,8 +8,9 @@ namespace keepsake {
 /// Feeds any bytes to one reader of what comes from outside. A refusal in the reader's own way is fine; any other
 /// exception leaves the function, and is a fault like a crash.
 struct FuzzTarget {
-    /// Also its folder in tests/fuzz/corpus.
     std::string_view name;
+    /// In tests/fuzz/corpus. Two targets may read the same inputs in two ways.
+    std::string_view folder;
     /// Whether the input was accepted.
     bool (*run)(std::string_view input);
 

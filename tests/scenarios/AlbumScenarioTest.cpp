@@ -337,5 +337,20 @@ TEST_F(AlbumOpenedOffline, APageSendsForItsMissingPictureAndShowsItOnArrival) {
     ExpectPage(1020);
 }
 
+TEST(AlbumAfterAnOfflineStart, FetchesItsPicturesOnceTheNetworkIsBack) {
+    TestGame game({.start = false});
+    game.SetNetwork(false);
+    game.Until(UIFormId::DisconnectionNetworkView);
+    game.Press("Close");
+    game.AwaitStart();
+    game.TakeProblems();
+    game.SetNetwork(true);
+    game.Press("Close");  // The home's own notice.
+    GameEntry::Girls->LimitPackUnlockGirl(4);
+
+    game.Tap("TabPhoto");
+    game.Until([&] { return GameEntry::Picture->HasPictureAssetExisted(4010); }, "her first picture");
+}
+
 }  // namespace
 }  // namespace keepsake

@@ -85,6 +85,9 @@ public:
 
 private:
     void Update() override;
+    /// False without a network. A game that started offline still fetches from the device, which holds none of these
+    /// files: once the network is back, this turns to the host first, as the download dialog does.
+    bool CanDownload();
     void InitDeepLinkIndex();
     void OnDeepLinkChange();
     void OnArrived(const DownloadStashData& request);

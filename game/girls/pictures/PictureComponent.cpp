@@ -68,6 +68,7 @@ void PictureComponent::Init() {
     if (const auto& version = GameEntry::BuiltinData->GetVersionInfo())
         _onlineUrl = CorvaneBuiltinDataComponent::UpdatePrefixOf(*version);
     _offlineUrl = GameEntry::Resource->ReadOnlyPath();
+    _startedWithoutNetwork = GameEntry::Resource->Mode() == ResourceMode::Updatable && !Network::IsReachable();
 }
 
 bool PictureComponent::IsDeepPictureSet() {
@@ -150,7 +151,7 @@ void PictureComponent::SetOnlineMode() {
 
 bool PictureComponent::CanDownload() {
     if (!Network::IsReachable()) return false;
-    if (IsOfflineMode()) SetOnlineMode();
+    if (_startedWithoutNetwork && IsOfflineMode()) SetOnlineMode();
     return true;
 }
 

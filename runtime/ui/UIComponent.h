@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <map>
 #include <string>
@@ -42,6 +43,7 @@ public:
     void SetModalGroups(std::vector<std::string> names) { _modalGroups = std::move(names); }
     /// Null when there is none.
     UIGroup* GetUIGroup(std::string_view name) const;
+    bool IsModal(const UIGroup& group) const { return std::ranges::count(_modalGroups, group.Name()) > 0; }
 
     /// Returns the serial id at once, and opens the form in the next frame; until then it is loading. In a window it
     /// also waits, if need be, for the pictures that the form shows, which are decoded meanwhile. One of the two events

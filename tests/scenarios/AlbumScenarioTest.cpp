@@ -29,7 +29,11 @@ using testing::IsEmpty;
 /// A player at level 5, who has finished Amara's first story and met Maeve: pictures 1010 to 1013, 1020 and 2010.
 class Album : public testing::Test {
 protected:
-    Album() {
+    Album() : Album(true) {}
+    /// Offline, Amara's second story opens with no picture on the device, and the album tab opens before the network
+    /// is back, so its cells send for nothing.
+    explicit Album(bool isOnline) {
+        game.SetNetwork(isOnline);
         for (const int grade : {1, 2, 3}) {
             GameEntry::Girls->GetGirlGradePictureID(1, 1, grade);
             GameEntry::Event->FireNow(GradeFinishEventArgs{1, 1, grade, 3});
@@ -100,6 +104,11 @@ protected:
     }
 
     TestGame game;
+};
+
+class AlbumOpenedOffline : public Album {
+protected:
+    AlbumOpenedOffline() : Album(false) {}
 };
 
 TEST(AlbumPageDrag, TurnsThePageForAFlickOrALongDrag) {
@@ -309,6 +318,38 @@ TEST_F(Album, AVideoCostsOneGemAndIsDownloadedFirst) {
     Press("OnDownLoadVideBtnClick");
     EXPECT_EQ(Gems(), 1);
     EXPECT_THAT(game.TakeReports("save_click"), ElementsAre(HasSubstr("1020")));
+}
+
+TEST_F(AlbumOpenedOffline, APageSendsForItsMissingPictureAndShowsItOnArrival) {
+    OpenChapters();
+    ASSERT_EQ(Buttons(UIFormId::AlbumContentView, "OnSlotClick").size(), 4u) << "the opening of story 2 is missing";
+    OpenPager(3);
+    ExpectPage(1013);
+    Press("OnRightNextBtnClick");
+    game.Wait(1);
+    EXPECT_THAT(Pictures(UIFormId::DetailView), testing::Not(testing::Contains("1020")));
+
+    game.SetNetwork(true);
+    Press("OnLeftNextBtnClick");
+    Press("OnRightNextBtnClick");
+    game.Until([&] { return GameEntry::Picture->HasPictureAssetExisted(1020); }, "the picture");
+    game.Wait(0.5);
+    ExpectPage(1020);
+}
+
+TEST(AlbumAfterAnOfflineStart, FetchesItsPicturesOnceTheNetworkIsBack) {
+    TestGame game({.start = false});
+    game.SetNetwork(false);
+    game.Until(UIFormId::DisconnectionNetworkView);
+    game.Press("Close");
+    game.AwaitStart();
+    game.TakeProblems();
+    game.SetNetwork(true);
+    game.Press("Close");  // The home's own notice.
+    GameEntry::Girls->LimitPackUnlockGirl(4);
+
+    game.Tap("TabPhoto");
+    game.Until([&] { return GameEntry::Picture->HasPictureAssetExisted(4010); }, "her first picture");
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ void PictureComponent::Init() {
     if (const auto& version = GameEntry::BuiltinData->GetVersionInfo())
         _onlineUrl = CorvaneBuiltinDataComponent::UpdatePrefixOf(*version);
     _offlineUrl = GameEntry::Resource->ReadOnlyPath();
+    _startedWithoutNetwork = GameEntry::Resource->Mode() == ResourceMode::Updatable && !Network::IsReachable();
 }
 
 bool PictureComponent::IsDeepPictureSet() {
@@ -95,7 +96,7 @@ bool PictureComponent::HasVideoBytesAssetExisted(int pictureId, std::string_view
 }
 
 void PictureComponent::DownloadPicture(int pictureId, PictureCategory category, int storyId) {
-    if (HasPictureAssetExisted(pictureId) || !Network::IsReachable()) return;
+    if (HasPictureAssetExisted(pictureId) || !CanDownload()) return;
     _queue->AddDownLoadTask({.PicId = pictureId,
                              .StoryId = storyId,
                              .GroupName = GetPictureGroupName(pictureId),
@@ -108,7 +109,7 @@ void PictureComponent::PreLoadNextPicture(const std::vector<int>& pictureIds, Pi
 }
 
 void PictureComponent::DownloadStoryOpenActionVideo(int pictureId, PictureCategory category, int storyId) {
-    if (HasStoryOpenActionVideoAssetExisted(pictureId) || !Network::IsReachable()) return;
+    if (HasStoryOpenActionVideoAssetExisted(pictureId) || !CanDownload()) return;
     _queue->AddDownLoadTask({.PicId = pictureId,
                              .StoryId = storyId,
                              .GroupName = GetPictureGroupName(pictureId),
@@ -118,7 +119,7 @@ void PictureComponent::DownloadStoryOpenActionVideo(int pictureId, PictureCatego
 }
 
 std::string PictureComponent::DownLoadVideoBytes(int pictureId, PictureCategory category, std::string_view suffix) {
-    if (!Network::IsReachable()) return {};
+    if (!CanDownload()) return {};
     std::string groupName = GetVideoBytesGroupName(pictureId);
     _queue->AddDownLoadTask({.PicId = pictureId,
                              .GroupName = groupName,
@@ -146,6 +147,12 @@ bool PictureComponent::IsOfflineMode() const {
 void PictureComponent::SetOnlineMode() {
     CorvaneDebug::Log("SetOnlineMode = " + _onlineUrl);
     GameEntry::Resource->SetUpdatePrefixUri(_onlineUrl);
+}
+
+bool PictureComponent::CanDownload() {
+    if (!Network::IsReachable()) return false;
+    if (_startedWithoutNetwork && IsOfflineMode()) SetOnlineMode();
+    return true;
 }
 
 void PictureComponent::LoadTexture(int pictureId, Callback<TexturePtr> onLoaded) {

@@ -85,6 +85,10 @@ public:
 
 private:
     void Update() override;
+    /// False without a network. A game that started with no network still fetches from the device, which holds none
+    /// of these files: once the network is back, this turns to the host first, as the download dialog does. One that
+    /// turned away from a host that failed it stays away.
+    bool CanDownload();
     void InitDeepLinkIndex();
     void OnDeepLinkChange();
     void OnArrived(const DownloadStashData& request);
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<PictureDownloadQueue> _queue;
     std::unique_ptr<GallerySaver> _gallery;
     std::string _onlineUrl, _offlineUrl;
+    bool _startedWithoutNetwork = false;
     Color _placeholderTop, _placeholderBottom;
     std::shared_ptr<Texture> _defaultTexture;
 };

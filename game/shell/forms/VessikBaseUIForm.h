@@ -4,8 +4,8 @@
 
 namespace keepsake {
 
-/// The base of a view: a form that hears the back key while it is the latest to have opened. docs/extending.md shows
-/// how to add one.
+/// The base of a view: a form that hears the back key while it is the frontmost of those that take it.
+/// docs/extending.md shows how to add one.
 ///
 /// In a layout: `responseKeying="false"` leaves the back key to the forms below.
 class VessikBaseUIForm : public GameUIForm {

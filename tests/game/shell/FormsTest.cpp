@@ -78,6 +78,23 @@ TEST_F(Forms, TheBackKeyReachesOnlyTheLatestThatAskedForIt) {
     EXPECT_FALSE(game.IsOpen(First));
 }
 
+TEST_F(Forms, TheBackKeyActsOnTheFormInFrontOrOnNone) {
+    RowOf(First).UIGroupName = "Third";
+    Open(First);
+    Open(Second);  // Later, but behind.
+    game.Back();
+    EXPECT_FALSE(game.IsOpen(First));
+    EXPECT_TRUE(game.IsOpen(Second)) << "the key went to the form behind";
+
+    Open(UIFormId::LevelGiftView);  // It takes no part in the key, and covers the other.
+    game.Back();
+    EXPECT_TRUE(game.IsOpen(UIFormId::LevelGiftView));
+    EXPECT_TRUE(game.IsOpen(Second)) << "the key acted out of sight";
+    UIExtension::CloseUIForm(UIFormId::LevelGiftView);
+    game.Back();
+    EXPECT_FALSE(game.IsOpen(Second));
+}
+
 TEST_F(Forms, OneAtATimeIsFreedHoweverTheFormEnds) {
     RowOf(First).UIGroupName = RowOf(Second).UIGroupName = "Third";
     const std::function<void(int)> endings[] = {
@@ -165,11 +182,13 @@ TEST(Notices, TheLockScreenStaysAndOffersTheId) {
     TestGame game({.settings = {{"UserUIDKey", std::string("4711")}}});
     game.Open(UIFormId::SettingView);
     game.Open(UIFormId::ZBView);
+    game.Open(UIFormId::LanguageView);  // Later, but beneath.
     game.Wait(0.5);
     game.Back();
     game.Wait(1);
     EXPECT_TRUE(game.Shows("userID:4711"));
-    EXPECT_TRUE(game.IsOpen(UIFormId::SettingView)) << "the key went past the lock screen";
+    for (const UIFormId beneath : {UIFormId::SettingView, UIFormId::LanguageView})
+        EXPECT_TRUE(game.IsOpen(beneath)) << "the key went past the lock screen to " << static_cast<int>(beneath);
     game.Press("OnCopyIdClick");
     game.Step(2);
     EXPECT_TRUE(game.Shows("Copy Success"));

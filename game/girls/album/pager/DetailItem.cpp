@@ -5,6 +5,7 @@
 #include "game/data/events/PictureEvents.h"
 #include "game/gaming/level/LevelComponent.h"
 #include "game/girls/album/AlbumPicture.h"
+#include "game/girls/pictures/PictureComponent.h"
 #include "game/shell/GameEntry.h"
 #include "runtime/events/EventComponent.h"
 
@@ -18,9 +19,21 @@ void DetailItem::Bind(Binder& layout) {
     layout.Action("OnPageClick", &DetailItem::OnPageClick);
 }
 
+void DetailItem::OnCreate() {
+    GameEntry::Event->Subscribe(this, &DetailItem::OnDownloadEnd);
+}
+
 void DetailItem::SetData(int picId) {
+    _picId = picId;
     _imgPicture->Show(picId);
     _imgMark->SetActive(!GameEntry::Level->GetUnlockNormalPic(picId));
+    // Offline it queues nothing; the next time the page is shown asks again.
+    if (!GameEntry::Picture->HasPictureAssetExisted(picId))
+        GameEntry::Picture->DownloadPicture(picId, PictureCategory::MainLevel, 0);
+}
+
+void DetailItem::OnDownloadEnd(const PictureDownloadEndEventArgs& end) {
+    if (end.isFinish && end.pictureId == _picId && _imgPicture->IsRunning()) _imgPicture->Show(_picId);
 }
 
 void DetailItem::OnPageClick() {

@@ -99,6 +99,7 @@ void Batcher::Build(std::span<const DrawOrder::Entry> entries, const View& view)
     _coverage.clear();
     _pieces.clear();
 
+    PrepareMeshes(entries, view);
     FindVisible(entries, view);
     for (const Visible& visible : _visible | std::views::reverse) AddRuns(visible, view);
     WriteVertices();
@@ -109,6 +110,22 @@ bool Batcher::SameAsLastBuild() const {
                                                                          _vertices.size() * sizeof(PixelVertex)) == 0);
 }
 
+// `FindVisible` builds the meshes of all that lie in front of the first picture to cover the whole view, and so the
+// same are prepared here.
+void Batcher::PrepareMeshes(std::span<const DrawOrder::Entry> entries, const View& view) {
+    const auto waiting = [](const DrawOrder::Entry& entry) {
+        return entry.graphic->CanPrepareMesh() && entry.graphic->IsMeshStale();
+    };
+    if (std::ranges::none_of(entries, waiting)) return;
+    for (const DrawOrder::Entry& entry : entries | std::views::reverse) {
+        Graphic& graphic = *entry.graphic;
+        if (entry.alpha * graphic.GetColor().a < Invisible || (waiting(entry) && graphic.PrepareMesh())) continue;
+        const Mesh& mesh = graphic.CurrentMesh();
+        const Placed placed = Place(entry, view, graphic.MeshBounds(), mesh.snapToPixels);
+        if (Encloses(placed.shown, view.viewport) && IsOpaque(entry, mesh, placed.toPixels)) return;
+    }
+}
+
 // Front to back, so that what lies behind a full-screen picture is not even built.
 void Batcher::FindVisible(std::span<const DrawOrder::Entry> entries, const View& view) {
     _visible.clear();
@@ -117,12 +134,7 @@ void Batcher::FindVisible(std::span<const DrawOrder::Entry> entries, const View&
         Graphic& graphic = *entry.graphic;
         if (entry.alpha * graphic.GetColor().a < Invisible) continue;
         const Mesh& mesh = graphic.CurrentMesh();
-
-        Affine toPixels = view.worldToPixels * graphic.GetNode().LocalToWorld();
-        if (mesh.snapToPixels) toPixels.origin = glm::round(toPixels.origin);
-        const Rect bounds = toPixels.Bounds(graphic.MeshBounds());
-        const Rect scissor = OnWholePixels(view.worldToPixels.Bounds(entry.clip.rect)).Intersection(view.viewport);
-        const Rect shown = bounds.Intersection(scissor);
+        const auto [toPixels, bounds, scissor, shown] = Place(entry, view, graphic.MeshBounds(), mesh.snapToPixels);
         if (!(Area(shown) > 0 && Area(scissor) > 0)) continue;
         if (std::ranges::any_of(_occluders, [&](const Rect& front) { return Encloses(front, shown); })) continue;
 
@@ -132,6 +144,14 @@ void Batcher::FindVisible(std::span<const DrawOrder::Entry> entries, const View&
         if (Encloses(shown, view.viewport)) return;
         _occluders.push_back(shown);
     }
+}
+
+Batcher::Placed Batcher::Place(const DrawOrder::Entry& entry, const View& view, const Rect& local, bool snap) {
+    Affine toPixels = view.worldToPixels * entry.graphic->GetNode().LocalToWorld();
+    if (snap) toPixels.origin = glm::round(toPixels.origin);
+    const Rect bounds = toPixels.Bounds(local);
+    const Rect scissor = OnWholePixels(view.worldToPixels.Bounds(entry.clip.rect)).Intersection(view.viewport);
+    return {toPixels, bounds, scissor, bounds.Intersection(scissor)};
 }
 
 void Batcher::AddRuns(const Visible& visible, const View& view) {

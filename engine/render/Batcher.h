@@ -82,6 +82,13 @@ private:
         int lastPiece;
     };
 
+    struct Placed {
+        Affine toPixels;
+        Rect bounds, scissor, shown;
+    };
+
+    void PrepareMeshes(std::span<const DrawOrder::Entry> entries, const View& view);
+    static Placed Place(const DrawOrder::Entry& entry, const View& view, const Rect& local, bool snap);
     void FindVisible(std::span<const DrawOrder::Entry> entries, const View& view);
     void AddRuns(const Visible& visible, const View& view);
     void AddPiece(const Visible& visible, std::span<const Vertex> vertices, State state, Blend blend);

@@ -42,8 +42,16 @@ public:
     Signal<> PreferredSizeChanged;
 
     void SetMeshDirty() { _meshDirty = true; }
+    /// Whether `CurrentMesh` will build the mesh again.
+    bool IsMeshStale() const { return _meshDirty || IsMeshOutdated(); }
     /// Built if need be, with the node's mesh effects applied.
     const Mesh& CurrentMesh();
+    /// Called on a graphic with a stale mesh that is about to be drawn, before any mesh of the drawing is built, so
+    /// that work which all of them need can be done at once (new glyphs, on several threads). True when it asked for
+    /// some; its mesh is then built later, and never hides what lies behind it.
+    virtual bool PrepareMesh() { return false; }
+    /// Whether `PrepareMesh` may ask for anything.
+    bool CanPrepareMesh() const { return _canPrepareMesh; }
     /// Around the current mesh, in local space.
     const Rect& MeshBounds() const { return _meshBounds; }
 
@@ -56,6 +64,7 @@ protected:
     virtual bool IsMeshOutdated() const { return false; }
 
     void OnRectChanged() override { SetMeshDirty(); }
+    void SetCanPrepareMesh() { _canPrepareMesh = true; }
 
     /// Lets go of the mesh and its textures until it is next drawn.
     void DropMesh();
@@ -78,6 +87,7 @@ private:
     Mesh _mesh;
     Rect _meshBounds;
     bool _hitTarget = false;
+    bool _canPrepareMesh = false;
     bool _meshDirty = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -38,16 +39,21 @@ public:
     bool Thickens() const { return _thickens; }
     /// Of `count` characters from `first`; the rest of the text is their context.
     std::vector<ShapedGlyph> Shape(std::u32string_view text, int first, int count) const;
-    /// Grown on all sides by `spread` and moved right by `shift`, all in pixels.
+    /// Grown on all sides by `spread` and moved right by `shift`, all in pixels. Safe on any thread: each call at a
+    /// time has a face of its own, and the faces are kept for later calls.
     GlyphPicture Rasterise(unsigned glyph, float size, float spread, float shift) const;
 
 private:
     struct Handles;
+    struct Rasteriser;
 
-    Font(std::unique_ptr<Handles> handles, bool thickens);
+    Font(std::unique_ptr<Handles> handles, std::unique_ptr<Rasteriser> rasteriser, bool thickens);
 
     std::unique_ptr<Handles> _handles;
     bool _thickens;
+    mutable std::mutex _idleLock;
+    /// As many as have rasterised at once.
+    mutable std::vector<std::unique_ptr<Rasteriser>> _idle;
 };
 
 }  // namespace keepsake

@@ -1,5 +1,10 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+#include <future>
+#include <set>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
 #include "engine/text/Font.h"
@@ -14,6 +19,9 @@ constexpr int ShelfStep = 8;
 constexpr int SolidSide = 4;
 /// Lengths that differ by less than a step share a picture.
 constexpr float StepsPerPixel = 8;
+/// Fewer new glyphs than this are not worth another thread.
+constexpr size_t GlyphsPerThread = 12;
+constexpr size_t MostThreads = 4;
 
 PerRun<GlyphAtlas> atlas;
 
@@ -31,12 +39,59 @@ Vec2 GlyphAtlas::SolidUv() {
     return Vec2(SolidSide / 2.0f / PageSide);
 }
 
-GlyphAtlas::Entry GlyphAtlas::Find(const Font& font, unsigned glyph, float size, float spread, float shift) {
-    const Key key{&font, glyph, ToSteps(size), ToSteps(spread), ToSteps(shift)};
-    if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+GlyphAtlas::Key GlyphAtlas::KeyOf(const Font& font, unsigned glyph, float size, float spread, float shift) {
+    return {&font, glyph, ToSteps(size), ToSteps(spread), ToSteps(shift)};
+}
 
-    const Font::GlyphPicture picture =
-        font.Rasterise(glyph, key.size / StepsPerPixel, key.spread / StepsPerPixel, key.shift / StepsPerPixel);
+Font::GlyphPicture GlyphAtlas::Rasterise(const Key& key) {
+    return key.font->Rasterise(key.glyph, key.size / StepsPerPixel, key.spread / StepsPerPixel,
+                               key.shift / StepsPerPixel);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Find(const Font& font, unsigned glyph, float size, float spread, float shift) {
+    // What an earlier frame noted and then did not draw is let go.
+    if (_wantedFrame != Clock::Frame()) _wanted.clear();
+    if (!_wanted.empty()) RasteriseWanted();
+    const Key key = KeyOf(font, glyph, size, spread, shift);
+    if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+    return Place(key, Rasterise(key));
+}
+
+void GlyphAtlas::Want(const Font& font, unsigned glyph, float size, float spread, float shift) {
+    if (_wantedFrame != Clock::Frame()) {
+        _wanted.clear();
+        _wantedFrame = Clock::Frame();
+    }
+    _wanted.push_back(KeyOf(font, glyph, size, spread, shift));
+}
+
+// A form's texts bring many new glyphs at once. The pictures do not depend on the order they are made in, and they are
+// placed in the order they were asked for, so the page comes out the same however the threads ran.
+void GlyphAtlas::RasteriseWanted() {
+    std::vector<Key> fresh;
+    std::set<Key> seen;
+    for (const Key& key : std::exchange(_wanted, {}))
+        if (!_entries.contains(key) && seen.insert(key).second) fresh.push_back(key);
+
+    std::vector<Font::GlyphPicture> pictures(fresh.size());
+    const size_t threads = std::min(fresh.size() / GlyphsPerThread, MostThreads);
+    const auto rasterise = [&](size_t first, size_t step) {
+        for (size_t i = first; i < fresh.size(); i += step) pictures[i] = Rasterise(fresh[i]);
+    };
+    if (threads < 2) {
+        rasterise(0, 1);
+    } else {
+        // The game's thread only waits, so that the frame's own work is what is left.
+        std::vector<std::future<void>> helpers;
+        for (size_t first = 0; first < threads; ++first)
+            helpers.push_back(std::async(std::launch::async, rasterise, first, threads));
+        for (std::future<void>& helper : helpers) helper.get();
+    }
+
+    for (size_t i = 0; i < fresh.size(); ++i) Place(fresh[i], pictures[i]);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Place(const Key& key, const Font::GlyphPicture& picture) {
     const PixelSize padded{picture.size.width + 2 * Margin, picture.size.height + 2 * Margin};
     if (picture.coverage.empty() || std::max(padded.width, padded.height) > PageSide / 2) return _entries[key];
 

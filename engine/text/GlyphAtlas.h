@@ -3,10 +3,9 @@
 #include <map>
 
 #include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 
 namespace keepsake {
-
-class Font;
 
 /// The one texture that all text is drawn from. Glyphs are rasterised into it at the size they have on screen. When it
 /// is full a fresh page takes its place, and meshes that still show the old one keep that alive.
@@ -30,6 +29,9 @@ public:
 
     /// As for `Font::Rasterise`. It may start a new page.
     Entry Find(const Font& font, unsigned glyph, float size, float spread, float shift);
+    /// Notes a glyph that `Find` is soon asked for. The next `Find` in the same frame first rasterises all the noted
+    /// ones that are new, on several threads, and places them in the order they were noted.
+    void Want(const Font& font, unsigned glyph, float size, float spread, float shift);
     const TexturePtr& Page() const { return _page; }
     /// Counts the pages.
     int Generation() const { return _generation; }
@@ -46,11 +48,17 @@ private:
         int top, height, used;
     };
 
+    static Key KeyOf(const Font& font, unsigned glyph, float size, float spread, float shift);
+    static Font::GlyphPicture Rasterise(const Key& key);
+    void RasteriseWanted();
+    Entry Place(const Key& key, const Font::GlyphPicture& picture);
     void StartPage();
     std::optional<PixelRect> Allocate(PixelSize size);
 
     TexturePtr _page;
     std::map<Key, Entry> _entries;
+    std::vector<Key> _wanted;
+    int64_t _wantedFrame = -1;
     std::vector<Shelf> _shelves;
     int _generation = 0;
 };

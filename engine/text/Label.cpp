@@ -167,35 +167,62 @@ void Label::BuildMesh(Mesh& mesh) {
     if (std::exchange(_builtGeneration, atlas.Generation()) != atlas.Generation()) AddLayers(mesh);
 }
 
+template <class Use>
+void Label::ForEachLayer(Use use) const {
+    use(0.0f, 0.0f, std::optional<Color>());
+    const float outline = _outlineColor.a > 0 ? _outlineWidth : 0;
+    const Color shadow = _shadowColor.value_or(outline > 0 ? _outlineColor : Color::Clear());
+    if (shadow.a > 0 && _shadowDrop != 0) use(outline, _shadowDrop, std::optional(shadow));
+    if (outline > 0) use(outline, 0.0f, std::optional(_outlineColor));
+}
+
+template <class Use>
+void Label::PlaceGlyphs(float density, float outline, float drop, Use use) const {
+    const Vec2 origin = LayoutOrigin();
+    for (const TextLayout::Glyph& glyph : Layout().glyphs) {
+        GlyphPlace place{.density = std::min(density, GlyphAtlas::LargestGlyphSize / std::max(glyph.size, 1.0f))};
+        place.size = glyph.size * place.density;
+        const float places = place.size < FinePlacingSize ? FinePlacesPerPixel : 1;
+        const Vec2 exact = (origin + glyph.origin) * place.density;
+        const float x = std::round(exact.x * places) / places;
+        place.pen = Vec2(std::floor(x), std::round(exact.y) - std::round(drop * place.size));
+        place.spread = (outline + (glyph.font->Thickens() ? _weight / 2 : 0)) * place.size;
+        place.shift = x - place.pen.x;
+        use(glyph, place);
+    }
+}
+
+// The glyphs that the mesh will need are rasterised with those of the frame's other labels.
+bool Label::PrepareMesh() {
+    GlyphAtlas& atlas = GlyphAtlas::Current();
+    const float density = Density();
+    ForEachLayer([&](float outline, float drop, const std::optional<Color>&) {
+        PlaceGlyphs(density, outline, drop, [&](const TextLayout::Glyph& glyph, const GlyphPlace& place) {
+            atlas.Want(*glyph.font, glyph.id, place.size, place.spread, place.shift);
+        });
+    });
+    return true;
+}
+
 void Label::AddLayers(Mesh& faces) {
     faces.Clear();
     faces.snapToPixels = true;
     faces.Use(GlyphAtlas::Current().Page());
-    AddGlyphs(faces, 0, 0, std::nullopt);
-
     _behind.Clear();
-    const float outline = _outlineColor.a > 0 ? _outlineWidth : 0;
-    const Color shadow = _shadowColor.value_or(outline > 0 ? _outlineColor : Color::Clear());
-    if (shadow.a > 0 && _shadowDrop != 0) AddGlyphs(_behind, outline, _shadowDrop, shadow);
-    if (outline > 0) AddGlyphs(_behind, outline, 0, _outlineColor);
+    ForEachLayer([&](float outline, float drop, const std::optional<Color>& color) {
+        AddGlyphs(color ? _behind : faces, outline, drop, color);
+    });
 }
 
 void Label::AddGlyphs(Mesh& mesh, float outline, float drop, std::optional<Color> color) const {
-    const Vec2 origin = LayoutOrigin();
-    for (const TextLayout::Glyph& glyph : Layout().glyphs) {
-        const float density = std::min(_builtDensity, GlyphAtlas::LargestGlyphSize / std::max(glyph.size, 1.0f));
-        const float size = glyph.size * density;
-        const float places = size < FinePlacingSize ? FinePlacesPerPixel : 1;
-        const Vec2 exact = (origin + glyph.origin) * density;
-        const float x = std::round(exact.x * places) / places;
-        const Vec2 pen(std::floor(x), std::round(exact.y) - std::round(drop * size));
-
-        const float spread = (outline + (glyph.font->Thickens() ? _weight / 2 : 0)) * size;
-        const auto [bounds, uv] = GlyphAtlas::Current().Find(*glyph.font, glyph.id, size, spread, x - pen.x);
+    PlaceGlyphs(_builtDensity, outline, drop, [&](const TextLayout::Glyph& glyph, const GlyphPlace& place) {
+        const auto [bounds, uv] =
+            GlyphAtlas::Current().Find(*glyph.font, glyph.id, place.size, place.spread, place.shift);
         const std::optional<Color> own = color ? color : glyph.color;
-        mesh.AddQuad(Rect::FromCorners((pen + bounds.Min()) / density, (pen + bounds.Max()) / density), uv,
-                     own ? own->WithAlpha(own->a * GetColor().a) : GetColor());
-    }
+        mesh.AddQuad(
+            Rect::FromCorners((place.pen + bounds.Min()) / place.density, (place.pen + bounds.Max()) / place.density),
+            uv, own ? own->WithAlpha(own->a * GetColor().a) : GetColor());
+    });
 }
 
 void Label::FinishMesh(Mesh& mesh) {

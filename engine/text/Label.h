@@ -20,6 +20,8 @@ public:
     static void SetTranslator(Translator translator);
     static void TranslateAll();
 
+    Label() { SetCanPrepareMesh(); }
+
     void Bind(Binder& layout) override;
 
     const std::string& Text() const { return _text; }
@@ -70,6 +72,7 @@ protected:
     virtual void OnTextChanged() {}
     void SetLayoutDirty();
 
+    bool PrepareMesh() override;
     void BuildMesh(Mesh& mesh) override;
     void FinishMesh(Mesh& mesh) override;
     bool IsMeshOutdated() const override;
@@ -82,6 +85,18 @@ private:
     void Show(std::string text);
     void Translate();
     float Density() const;
+    /// Where a glyph's picture goes, in pixels at `density`, with the atlas's arguments for it.
+    struct GlyphPlace {
+        float density, size, spread, shift;
+        Vec2 pen;
+    };
+
+    /// Calls `use(outline, drop, color)` for the faces, which have no colour of their own, and then for the shadow and
+    /// the outline if they are shown.
+    template <class Use>
+    void ForEachLayer(Use use) const;
+    template <class Use>
+    void PlaceGlyphs(float density, float outline, float drop, Use use) const;
     void AddLayers(Mesh& faces);
     void AddGlyphs(Mesh& mesh, float outline, float drop, std::optional<Color> color) const;
 

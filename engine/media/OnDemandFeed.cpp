@@ -106,8 +106,8 @@ public:
 
     void Paint(Texture& target, double seconds) {
         try {
-            const VideoFrame& frame = FrameAt(seconds + Slack);
-            target.SetPixels(Texture::Format::Yuv420, frame.size, frame.pixels);
+            VideoFrame& frame = FrameAt(seconds + Slack);
+            target.SetPixels(Texture::Format::Yuv420, frame.size, std::move(frame.pixels));
             _painted = &target;
             _paintedVersion = target.Version();
         } catch (const MediaError& error) {
@@ -116,17 +116,25 @@ public:
     }
 
 private:
-    const VideoFrame& FrameAt(double moment) {
+    /// Its pixels may be taken.
+    VideoFrame& FrameAt(double moment) {
         const double length = _clip->Length();
         const long lap = std::lround(std::floor(moment / length));
-        const double lapStart = static_cast<double>(lap) * length;
         // Drawn again after a lap or more, it starts from that lap's beginning rather than decode all between.
-        if (!_current || moment < _current->time || _decoder->Peek().time < lapStart) {
-            _decoder.emplace(_clip, lap);
-            _current = _decoder->Take();
-        }
+        if (!_current || moment < _current->time || _decoder->Peek().time < static_cast<double>(lap) * length)
+            StartLap(lap);
         while (_decoder->Peek().time <= moment) _current = _decoder->Take();
+        // A texture took its pixels, and another wants them: seldom, as when the target was given other pixels between.
+        if (_current->pixels.empty()) {
+            StartLap(lap);
+            while (_decoder->Peek().time <= moment) _current = _decoder->Take();
+        }
         return *_current;
+    }
+
+    void StartLap(long lap) {
+        _decoder.emplace(_clip, lap);
+        _current = _decoder->Take();
     }
 
     VideoClipPtr _clip;

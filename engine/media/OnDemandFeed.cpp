@@ -8,6 +8,7 @@
 
 #include "engine/media/MediaError.h"
 #include "engine/media/PictureDecoder.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace keepsake {
@@ -26,6 +27,11 @@ public:
         _offered.wait(lock, [this] { return !_frames.empty() || !_error.empty(); });
         if (_frames.empty()) throw MediaError(_error);
         return _frames.front();
+    }
+    /// The next frame if it is decoded already, or null. Never waits.
+    const VideoFrame* Ready() {
+        const std::lock_guard lock(_mutex);
+        return _frames.empty() ? nullptr : &_frames.front();
     }
     VideoFrame Take() {
         Peek();
@@ -87,14 +93,18 @@ private:
 
 class OnDemandFeed::Painter {
 public:
-    explicit Painter(VideoClipPtr clip) : _clip(std::move(clip)) {}
+    explicit Painter(VideoClipPtr clip) : _clip(std::move(clip)) {
+        // Where frames are drawn, the clip is opened and its first frames decoded from now on, as in a window, rather
+        // than in the frame that first shows it.
+        if (Renderer::IsDrawing()) StartDecoding(0);
+    }
 
     PixelSize Size() const { return _clip->Size(); }
     const std::string& Error() const { return _error; }
 
     /// Whether the target still shows what it was last given here, and that is the frame due at that moment.
     bool StillShows(const Texture& target, double seconds) {
-        if (&target != _painted || target.Version() != _paintedVersion || !_decoder) return false;
+        if (&target != _painted || target.Version() != _paintedVersion || !_paintedCurrent) return false;
         try {
             const double moment = seconds + Slack;
             return _current->time <= moment && moment < _decoder->Peek().time;
@@ -104,12 +114,26 @@ public:
         }
     }
 
+    /// Takes the frames that are decoded and due by that moment, without waiting, so that the decoder goes on ahead
+    /// while the texture is not drawn: drawn again, it finds its frame at hand rather than decode all those between.
+    /// Only for a lap after the last drawing, since one after that starts its lap afresh.
+    void KeepUp(double seconds) {
+        const double moment = seconds + Slack;
+        if (!_decoder || moment >= _keptUpUntil) return;
+        for (const VideoFrame* next = _decoder->Ready(); next && next->time <= moment; next = _decoder->Ready()) {
+            _current = _decoder->Take();
+            _paintedCurrent = false;
+        }
+    }
+
     void Paint(Texture& target, double seconds) {
         try {
             VideoFrame& frame = FrameAt(seconds + Slack);
             target.SetPixels(Texture::Format::Yuv420, frame.size, std::move(frame.pixels));
             _painted = &target;
             _paintedVersion = target.Version();
+            _paintedCurrent = true;
+            _keptUpUntil = seconds + Slack + _clip->Length();
         } catch (const MediaError& error) {
             _error = error.what();
         }
@@ -120,21 +144,25 @@ private:
     VideoFrame& FrameAt(double moment) {
         const double length = _clip->Length();
         const long lap = std::lround(std::floor(moment / length));
+        const double lapStart = static_cast<double>(lap) * length;
         // Drawn again after a lap or more, it starts from that lap's beginning rather than decode all between.
-        if (!_current || moment < _current->time || _decoder->Peek().time < static_cast<double>(lap) * length)
-            StartLap(lap);
+        if (!_decoder || (_current && moment < _current->time) || _decoder->Peek().time < lapStart) StartDecoding(lap);
+        if (!_current) _current = _decoder->Take();
         while (_decoder->Peek().time <= moment) _current = _decoder->Take();
         // A texture took its pixels, and another wants them: seldom, as when the target was given other pixels between.
         if (_current->pixels.empty()) {
-            StartLap(lap);
+            StartDecoding(lap);
+            _current = _decoder->Take();
             while (_decoder->Peek().time <= moment) _current = _decoder->Take();
         }
         return *_current;
     }
 
-    void StartLap(long lap) {
+    void StartDecoding(long lap) {
+        _current.reset();
+        _paintedCurrent = false;
         _decoder.emplace(_clip, lap);
-        _current = _decoder->Take();
+        _keptUpUntil = static_cast<double>(lap + 1) * _clip->Length();
     }
 
     VideoClipPtr _clip;
@@ -143,6 +171,10 @@ private:
     /// Only compared, never followed.
     const Texture* _painted = nullptr;
     uint64_t _paintedVersion = 0;
+    /// Whether that texture was given the current frame.
+    bool _paintedCurrent = false;
+    /// On the feed's timeline.
+    double _keptUpUntil = 0;
     std::string _error;
 };
 
@@ -154,6 +186,7 @@ std::string OnDemandFeed::Error() const {
 
 void OnDemandFeed::Show(Texture& target, double seconds) {
     if (_painter->StillShows(target, seconds)) return;
+    _painter->KeepUp(seconds);
     target.SetPixelsOnDemand(_painter->Size(),
                              [painter = _painter, seconds](Texture& texture) { painter->Paint(texture, seconds); });
 }

@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +24,13 @@ namespace {
 /// The colour converter works on this many pixels at once, and runs over the end of a row.
 constexpr int ConverterStep = 16;
 static_assert(Texture::YuvSlack >= ConverterStep);
+
+/// Encoded pictures that may hold decoded pixels, in the order they were decoded. Only the main thread decodes into a
+/// texture.
+std::vector<std::weak_ptr<Texture>>& MaybeDecoded() {
+    static std::vector<std::weak_ptr<Texture>> pictures;
+    return pictures;
+}
 
 uint64_t NextVersion() {
     static uint64_t last = 0;
@@ -261,6 +270,30 @@ void Texture::Accept(std::optional<Bitmap> decoded, std::optional<OpacityMap> op
     _pixels = std::move(decoded->pixels);
     _premultiplied = false;
     _opacity = opacity ? std::move(opacity) : OpacityMap(*_size, _pixels.data());
+    _decodedAt = Clock::RealTime();
+    MaybeDecoded().push_back(weak_from_this());
+}
+
+std::vector<Texture::Decoded> Texture::DecodedAndNotUploaded() {
+    std::vector<Decoded> decoded;
+    std::set<const Texture*> listed;  // A picture decoded again is on the list again.
+    std::erase_if(MaybeDecoded(), [&](const std::weak_ptr<Texture>& weak) {
+        TexturePtr picture = weak.lock();
+        if (!picture || !picture->IsEncoded() || picture->_pixels.empty() || !listed.insert(picture.get()).second)
+            return true;
+        const auto bytes = static_cast<int64_t>(picture->_pixels.size());
+        const double decodedAt = picture->_decodedAt;
+        decoded.push_back({std::move(picture), bytes, decodedAt});
+        return false;
+    });
+    std::ranges::sort(decoded, {}, &Decoded::decodedAt);
+    return decoded;
+}
+
+void Texture::LetDecodedPixelsGo() {
+    if (!IsEncoded()) return;
+    _pixels = std::vector<uint8_t>();
+    _premultiplied = false;
 }
 
 }  // namespace keepsake

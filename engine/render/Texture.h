@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Files.h"
@@ -60,6 +61,17 @@ public:
     /// pixels given with less are moved into room that has it.
     static constexpr size_t YuvSlack = 16;
 
+    /// Encoded pictures whose decoded pixels wait for an upload that may never come, as for a form made ahead and
+    /// never shown, with the bytes they hold and when they were decoded.
+    struct Decoded {
+        TexturePtr picture;
+        int64_t bytes;
+        double decodedAt;
+    };
+    static std::vector<Decoded> DecodedAndNotUploaded();
+    /// Lets the decoded pixels of an encoded picture go, as an upload does; they are decoded again when needed.
+    void LetDecodedPixelsGo();
+
     /// Replaces the picture, as for each frame of a video. Throws when the bytes do not match format and size.
     void SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixels);
     /// Overwrites a part of an RGBA or coverage picture.
@@ -111,6 +123,8 @@ private:
     std::vector<uint8_t> _pixels;
     /// Of an encoded picture decoded on another thread, which did that too, so that its upload has less to do.
     bool _premultiplied = false;
+    /// By the game's clock, when an encoded picture's pixels were last decoded.
+    double _decodedAt = 0;
     /// The rows that have changed since the last upload.
     int _firstChangedRow = 0, _endChangedRow = 0;
     /// Also stands for "decoded since it last changed": it is made along with the pixels, and kept after they go.

@@ -166,6 +166,32 @@ TEST_F(Video, OnVirtualTimeTheFrameDueIsShownAndOnlyAChangeIsUploaded) {
     EXPECT_EQ(feed.Error(), "");
 }
 
+TEST_F(Video, OnVirtualTimeATextureLeftUndrawnGetsTheFrameDueWhenDrawnAgain) {
+    Renderer::Capture();  // Frames are drawn, so the feed starts decoding as it is made.
+    OnDemandFeed feed(ClipOf(Mp4(10)));
+    const TexturePtr drawn = Texture::Blank(), undrawn = Texture::Blank();
+    // Shown frame after frame but not drawn, while the decoding thread has time to run ahead.
+    const auto showUndrawn = [&](const TexturePtr& target, double from, double to) {
+        for (double seconds = from; seconds <= to + 1e-9; seconds += 1.0 / 60) {
+            feed.Show(*target, seconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    feed.Show(*drawn, 0);
+    EXPECT_EQ(FrameNumber(drawn->ToBitmap()), 0);
+    showUndrawn(drawn, 0.05, 0.75);
+    EXPECT_EQ(FrameNumber(drawn->ToBitmap()), 7);
+    // Meanwhile the feed went on into another texture, so the first no longer shows the frame that it holds.
+    showUndrawn(undrawn, 0.8, 0.92);
+    feed.Show(*drawn, 0.95);
+    EXPECT_EQ(FrameNumber(drawn->ToBitmap()), 9);
+    showUndrawn(drawn, 1.0, 1.45);
+    EXPECT_EQ(FrameNumber(drawn->ToBitmap()), 4) << "into the next lap";
+    showUndrawn(drawn, 1.5, 3.2);
+    EXPECT_EQ(FrameNumber(drawn->ToBitmap()), 2) << "laps later";
+    EXPECT_EQ(feed.Error(), "");
+}
+
 TEST_F(Video, CorruptClipsAreReported) {
     std::string mp4 = Mp4(10);
     for (const std::string& bytes : {std::string(), std::string("not a film"), mp4.substr(0, mp4.size() / 2)})

@@ -1,12 +1,15 @@
 #include "engine/render/gl/Gpu.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/core/Clock.h"
 #include "engine/device/Screen.h"
+#include "engine/scene/Background.h"
 
 namespace keepsake {
 
@@ -130,21 +133,40 @@ void Gpu::ReleaseIdleCopies(const Batcher& batcher) {
             for (const auto& [name, value] : batch.state.material->Parameters())
                 if (const auto* texture = std::get_if<TexturePtr>(&value)) wanted.insert(texture->get());
     }
+    // Copies of either kind: in the graphics context, and decoded pixels that no upload has taken yet.
+    struct Idle {
+        double since;
+        int64_t bytes;
+        std::function<void()> letGo;
+    };
+    const double idleBefore = Clock::RealTime() - IdleSeconds;
     int64_t held = 0;
-    std::vector<std::map<const Texture*, GpuTexture>::iterator> idle;
+    std::vector<Idle> idle;
     for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
         held += entry->second.Bytes();
-        if (entry->second.LastDrawn() < Clock::RealTime() - IdleSeconds && entry->second.CanBeRemade() &&
-            !wanted.contains(entry->first))
-            idle.push_back(entry);
+        if (entry->second.LastDrawn() < idleBefore && entry->second.CanBeRemade() && !wanted.contains(entry->first))
+            idle.push_back(
+                {entry->second.LastDrawn(), entry->second.Bytes(), [this, entry] { _textures.erase(entry); }});
+    }
+    for (Texture::Decoded& decoded : Texture::DecodedAndNotUploaded()) {
+        held += decoded.bytes;
+        if (decoded.decodedAt < idleBefore && !wanted.contains(decoded.picture.get()))
+            idle.push_back({decoded.decodedAt, decoded.bytes,
+                            [picture = std::move(decoded.picture)] { picture->LetDecodedPixelsGo(); }});
     }
     if (held <= KeptBytes) return;
-    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.LastDrawn(); });
-    for (const auto& entry : idle) {
+    std::ranges::stable_sort(idle, {}, &Idle::since);
+    bool letGo = false;
+    for (const Idle& copy : idle) {
         if (held <= KeptBytes) break;
-        held -= entry->second.Bytes();
-        _textures.erase(entry);
+        held -= copy.bytes;
+        copy.letGo();
+        letGo = true;
     }
+    // The game has moved on from what these showed. What they held, and what was freed around them meanwhile, goes
+    // back to the system, which the allocator would not do by itself; on another thread, for it walks the whole heap.
+    const bool trimming = _trimming.valid() && _trimming.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (letGo && !trimming) _trimming = RunInBackground([] { malloc_trim(0); }, nullptr);
 }
 
 GpuTexture& Gpu::CopyOf(Texture& texture) {

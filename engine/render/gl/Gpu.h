@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 
@@ -17,7 +18,7 @@ class Gpu {
 public:
     /// Copies of pictures that can be decoded again stay after they were last drawn while all the copies together hold
     /// no more than this; beyond it, those drawn longest ago go first. Software OpenGL keeps them in the process's own
-    /// memory.
+    /// memory. Pixels decoded ahead of an upload count as copies too, from when they were decoded.
     static constexpr int64_t KeptBytes = int64_t{64} << 20;
     /// What was drawn this recently stays in any case, so that what is on the screen is not decoded again.
     static constexpr double IdleSeconds = 5;
@@ -49,6 +50,8 @@ private:
     TexturePtr _white;
     unsigned _vertexBuffer = 0, _vertexArray = 0;
     PixelSize _targetSize;
+    /// Freed memory given back to the system, after copies were let go.
+    std::shared_future<void> _trimming;
 };
 
 }  // namespace keepsake

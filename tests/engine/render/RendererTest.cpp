@@ -250,6 +250,40 @@ TEST_F(Drawing, LetsIdleCopiesOfDecodablePicturesGoAndDecodesThemWhenShownAgain)
     EXPECT_GE(Renderer::HeldTextures().bytes, 6 * PageBytes) << "a still screen keeps its pictures";
 }
 
+// Pixels decoded ahead for pictures that are not drawn after all, as for a form made ahead and never shown, count
+// among the copies and go as idle ones do; the pictures still show when they are drawn at last.
+TEST_F(Drawing, LetsPicturesDecodedAheadAndNeverDrawnGoOnceIdle) {
+    constexpr PixelSize Page{2048, 2048};
+    constexpr int64_t PageBytes = int64_t{Page.width} * Page.height * Bitmap::Channels;
+    const std::string png = Bitmap::Filled(Page, Green).ToPng();
+    const auto waiting = [] {
+        int64_t bytes = 0;
+        for (const Texture::Decoded& decoded : Texture::DecodedAndNotUploaded()) bytes += decoded.bytes;
+        return bytes;
+    };
+    Expect({});  // From now on frames are drawn, so pictures are decoded ahead.
+    std::vector<TexturePtr> ahead;
+    for (int i = 0; i < 5; ++i) ahead.push_back(Texture::FromEncoded(png));
+    for (const TexturePtr& picture : ahead) picture->Preload();
+    FinishBackgroundWork();
+    Step();
+    EXPECT_EQ(waiting(), 5 * PageBytes);
+    const TexturePtr shownLater = ahead.back();
+
+    Wait(Gpu::IdleSeconds / 2);
+    Renderer::Capture();
+    EXPECT_EQ(waiting(), 5 * PageBytes) << "nothing is idle yet";
+    Wait(Gpu::IdleSeconds);
+    Renderer::Capture();
+    EXPECT_LE(waiting() + Renderer::HeldTextures().bytes, Gpu::KeptBytes);
+    EXPECT_GE(waiting(), 3 * PageBytes) << "no more go than need to";
+
+    Place<RawImage>(Root(), {}, {100, 100}).SetTexture(shownLater);
+    Expect({{{}, Green}});
+    EXPECT_TRUE(shownLater->IsOpaque({0, 0, 1, 1}));
+    EXPECT_THAT(log.TakeProblems(), ElementsAre());
+}
+
 TEST_F(Drawing, MaterialsFollowTheirParameters) {
     Box(Root(), {0, 300}, {100, 100}, Green).SetGrey(true);
     MaterialPtr wipe, light;

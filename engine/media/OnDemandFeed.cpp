@@ -128,8 +128,8 @@ public:
 
     void Paint(Texture& target, double seconds) {
         try {
-            const VideoFrame& frame = FrameAt(seconds + Slack);
-            target.SetPixels(Texture::Format::Yuv420, frame.size, frame.pixels);
+            VideoFrame& frame = FrameAt(seconds + Slack);
+            target.SetPixels(Texture::Format::Yuv420, frame.size, std::move(frame.pixels));
             _painted = &target;
             _paintedVersion = target.Version();
             _paintedCurrent = true;
@@ -140,7 +140,8 @@ public:
     }
 
 private:
-    const VideoFrame& FrameAt(double moment) {
+    /// Its pixels may be taken.
+    VideoFrame& FrameAt(double moment) {
         const double length = _clip->Length();
         const long lap = std::lround(std::floor(moment / length));
         const double lapStart = static_cast<double>(lap) * length;
@@ -148,6 +149,12 @@ private:
         if (!_decoder || (_current && moment < _current->time) || _decoder->Peek().time < lapStart) StartDecoding(lap);
         if (!_current) _current = _decoder->Take();
         while (_decoder->Peek().time <= moment) _current = _decoder->Take();
+        // A texture took its pixels, and another wants them: seldom, as when the target was given other pixels between.
+        if (_current->pixels.empty()) {
+            StartDecoding(lap);
+            _current = _decoder->Take();
+            while (_decoder->Peek().time <= moment) _current = _decoder->Take();
+        }
         return *_current;
     }
 

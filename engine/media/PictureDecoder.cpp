@@ -6,6 +6,7 @@ extern "C" {
 }
 
 #include "engine/media/MediaError.h"
+#include "engine/render/Texture.h"
 
 namespace keepsake {
 
@@ -25,7 +26,10 @@ std::optional<VideoFrame> PictureDecoder::Next() {
     const int byteCount = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, decoded->width, decoded->height, NoPadding);
     if (decoded->format != AV_PIX_FMT_YUV420P || byteCount <= 0) throw MediaError("The clip is not 8-bit YUV 4:2:0.");
 
-    VideoFrame frame{_reader.TimeOf(*decoded), {decoded->width, decoded->height}, std::vector<uint8_t>(byteCount)};
+    VideoFrame frame{_reader.TimeOf(*decoded), {decoded->width, decoded->height}, {}};
+    // With the room that the texture wants, so that it can keep the bytes as they are.
+    frame.pixels.reserve(byteCount + Texture::YuvSlack);
+    frame.pixels.resize(byteCount);
     av_image_copy_to_buffer(frame.pixels.data(), byteCount, decoded->data, decoded->linesize, AV_PIX_FMT_YUV420P,
                             decoded->width, decoded->height, NoPadding);
     return frame;

@@ -23,6 +23,7 @@ namespace {
 
 /// The colour converter works on this many pixels at once, and runs over the end of a row.
 constexpr int ConverterStep = 16;
+static_assert(Texture::YuvSlack >= ConverterStep);
 
 /// Encoded pictures that may hold decoded pixels, in the order they were decoded. Only the main thread decodes into a
 /// texture.
@@ -47,26 +48,6 @@ size_t ByteCount(Texture::Format format, PixelSize size) {
 
 std::optional<Bitmap> DecodeFrom(const Path& file, const std::string* bytes) {
     return bytes ? Bitmap::Decode(*bytes) : Bitmap::Decode(ReadFile(file).value_or(""));
-}
-
-Bitmap FromYuv(PixelSize size, const uint8_t* luma) {
-    const PixelSize chroma = ChromaSize(size);
-    const uint8_t* planes[4] = {luma, luma + size.Area(), luma + size.Area() + chroma.Area()};
-    const int strides[4] = {size.width, chroma.width, chroma.width};
-
-    Bitmap wide{{(size.width + ConverterStep - 1) / ConverterStep * ConverterStep, size.height}};
-    wide.pixels.resize(wide.size.Area() * Bitmap::Channels);
-    uint8_t* rows[4] = {wide.pixels.data()};
-    const int rowBytes[4] = {wide.size.width * Bitmap::Channels};
-
-    // A video's frames all have one size: the converter's tables are made once, not for every frame.
-    thread_local std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter(nullptr, sws_freeContext);
-    converter.reset(sws_getCachedContext(converter.release(), size.width, size.height, AV_PIX_FMT_YUV420P, size.width,
-                                         size.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!converter) return {};
-    sws_scale(converter.get(), planes, strides, 0, size.height, rows, rowBytes);
-    if (wide.size == size) return wide;
-    return wide.Cropped({0, 0, size.width, size.height});
 }
 
 Bitmap FromCoverage(PixelSize size, const std::vector<uint8_t>& coverage) {
@@ -137,6 +118,26 @@ void Texture::Premultiply(std::span<uint8_t> rgba) {
     }
 }
 
+int Texture::ConvertYuv(PixelSize size, const uint8_t* yuv, std::vector<uint8_t>& rgba) {
+    const PixelSize chroma = ChromaSize(size);
+    const uint8_t* planes[4] = {yuv, yuv + size.Area(), yuv + size.Area() + chroma.Area()};
+    const int strides[4] = {size.width, chroma.width, chroma.width};
+
+    const int rowPixels = (size.width + ConverterStep - 1) / ConverterStep * ConverterStep;
+    // Every byte is written: growing it is the only clearing it gets.
+    rgba.resize(static_cast<size_t>(rowPixels) * size.height * Bitmap::Channels);
+    uint8_t* rows[4] = {rgba.data()};
+    const int rowBytes[4] = {rowPixels * Bitmap::Channels};
+
+    // A video's frames all have one size: the converter's tables are made once, not for every frame.
+    thread_local std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter(nullptr, sws_freeContext);
+    converter.reset(sws_getCachedContext(converter.release(), size.width, size.height, AV_PIX_FMT_YUV420P, size.width,
+                                         size.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!converter) return 0;
+    sws_scale(converter.get(), planes, strides, 0, size.height, rows, rowBytes);
+    return rowPixels;
+}
+
 void Texture::Preload(Callback<> done) {
     if (!_decoding && IsEncoded() && !_opacity && Renderer::IsDrawing()) StartDecoding();
     if (_decoding) return _decoding->waiting.push_back(std::move(done));
@@ -183,7 +184,7 @@ void Texture::SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixe
     _format = format;
     _size = size;
     _pixels = std::move(pixels);
-    if (format == Format::Yuv420) _pixels.reserve(_pixels.size() + ConverterStep);
+    if (format == Format::Yuv420) _pixels.reserve(_pixels.size() + YuvSlack);
     Touch(0, size.height);
 }
 
@@ -233,7 +234,13 @@ Bitmap Texture::ToBitmap() const {
     const_cast<Texture*>(this)->PaintIfAsked();  // It is the same picture before and after.
     if (_pixels.empty() || _premultiplied)
         return IsEncoded() ? DecodeFrom(_file, _encoded.get()).value_or(Bitmap{}) : Bitmap{};
-    if (_format == Format::Yuv420) return FromYuv(Size(), _pixels.data());
+    if (_format == Format::Yuv420) {
+        Bitmap wide;
+        const int rowPixels = ConvertYuv(Size(), _pixels.data(), wide.pixels);
+        if (rowPixels == 0) return {};
+        wide.size = {rowPixels, Height()};
+        return rowPixels == Width() ? wide : wide.Cropped({0, 0, Width(), Height()});
+    }
     if (_format == Format::Coverage) return FromCoverage(Size(), _pixels);
     return {Size(), _pixels};
 }

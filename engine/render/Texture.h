@@ -57,6 +57,10 @@ public:
     /// Whether it has been decoded since it last changed, so that `IsOpaque` can answer without decoding.
     bool IsDecoded() const { return _opacity.has_value(); }
 
+    /// Bytes that `Format::Yuv420` pixels should have room for past their end, which the colour converter may read:
+    /// pixels given with less are moved into room that has it.
+    static constexpr size_t YuvSlack = 16;
+
     /// Encoded pictures whose decoded pixels wait for an upload that may never come, as for a form made ahead and
     /// never shown, with the bytes they hold and when they were decoded.
     struct Decoded {
@@ -97,6 +101,9 @@ private:
 
     /// Multiplies each colour by its alpha, as the graphics context keeps them.
     static void Premultiply(std::span<uint8_t> rgba);
+    /// Converts `Format::Yuv420` pixels into RGBA rows of the width it returns, which may be wider than the picture, or
+    /// returns 0 when it cannot. The room in `rgba` is kept when it is large enough, and is not cleared first.
+    static int ConvertYuv(PixelSize size, const uint8_t* yuv, std::vector<uint8_t>& rgba);
 
     void Touch(int firstRow, int endRow);
     /// The pixels of an encoded picture are dropped once uploaded; this brings them back, or takes them from the

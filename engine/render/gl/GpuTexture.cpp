@@ -95,6 +95,11 @@ void GpuTexture::Upload(Texture& source) {
     } else if (source._format == Texture::Format::Yuv420 && YuvConverter::IsWorthwhile()) {
         Store(size, false, 0, size.height, nullptr);
         _converter.Convert(source._pixels.data(), size, _handle);
+    } else if (source._format == Texture::Format::Yuv420) {
+        std::vector<uint8_t>& rgba = _converter.ProcessorRoom();
+        const int rowPixels = Texture::ConvertYuv(size, source._pixels.data(), rgba);
+        if (rowPixels == 0) return Store({}, false, 0, 0, nullptr);
+        Store(size, false, 0, size.height, rgba.data(), rowPixels);
     } else {
         const bool premultiplied = std::exchange(source._premultiplied, false);
         Bitmap bitmap = source.IsEncoded() ? Bitmap{size, std::exchange(source._pixels, {})} : source.ToBitmap();
@@ -103,7 +108,7 @@ void GpuTexture::Upload(Texture& source) {
     }
 }
 
-void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows) {
+void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels) {
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     if (size != _size || coverage != _coverage) {
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.width, size.height, 0, format,
@@ -118,7 +123,10 @@ void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, 
     if (std::exchange(_hasMipmaps, false)) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (!rows) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool padded = rowPixels > size.width;
+    if (padded) glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.width, endRow - firstRow, format, GL_UNSIGNED_BYTE, rows);
+    if (padded) glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 }  // namespace keepsake

@@ -27,7 +27,8 @@ public:
 
 private:
     void Upload(Texture& source);
-    void Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows);
+    /// `rows` are `rowPixels` wide, when that is given.
+    void Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels = 0);
 
     std::weak_ptr<Texture> _source;
     YuvConverter& _converter;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl/GpuProgram.h"
 
@@ -21,6 +22,9 @@ public:
     /// Draws `Texture::Format::Yuv420` pixels into an RGBA texture of that size. It may be called in the middle of
     /// drawing: it leaves the context as it found it.
     void Convert(const uint8_t* pixels, PixelSize size, unsigned targetTexture);
+    /// Where the shader is not worthwhile, frames are converted on the processor into this, kept from frame to frame: a
+    /// video's frames all have one size.
+    std::vector<uint8_t>& ProcessorRoom() { return _processorRoom; }
 
 private:
     void SetUp();
@@ -29,6 +33,7 @@ private:
     std::optional<GpuProgram> _program;
     std::array<unsigned, 3> _planes{};
     unsigned _framebuffer = 0, _vertexArray = 0, _vertexBuffer = 0;
+    std::vector<uint8_t> _processorRoom;
 };
 
 }  // namespace keepsake

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/Parse.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Batcher.h"
@@ -154,6 +155,26 @@ TEST_F(Drawing, PicturesStandUprightFromFilesVideoFramesAndRenderTextures) {
     Expect({{{0, 20}, Red}, {{0, -20}, Blue}, {{95, -220}, White}, {{95, -380}, {0.51f, 0.51f, 0.51f}}});
     video->Clear();
     Expect({{{95, -220}, Black}});
+}
+
+TEST_F(Drawing, AVideoFrameOfAnyWidthIsDrawnRowForRow) {
+    // The converter's rows are wider than 10 pixels; a row read from the wrong place shows another grey.
+    constexpr PixelSize Size{10, 6};
+    std::vector<uint8_t> planes(Size.Area() + 2 * 5 * 3, 128);
+    for (int row = 0; row < Size.height; ++row)
+        for (int column = 0; column < Size.width; ++column)
+            planes[row * Size.width + column] = 16 + 30 * row + 4 * column;
+    const TexturePtr video = Texture::Blank();
+    video->SetPixels(Texture::Format::Yuv420, Size, planes);
+    Place<RawImage>(Root(), {}, {100, 60}).SetTexture(video);
+
+    const Bitmap expected = video->ToBitmap();
+    ASSERT_EQ(expected.size, Size);
+    for (int row = 0; row < Size.height; ++row)
+        for (int column : {0, 4, 9}) {
+            SCOPED_TRACE(Format("row {0}, column {1}", row, column));
+            Expect({{{-45.0f + 10 * column, 25.0f - 10 * row}, expected.At(column, row)}});
+        }
 }
 
 TEST_F(Drawing, PicturesDecodedAheadLookAsThoseDecodedWhenDrawn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -26,7 +27,7 @@ double ProcessorSeconds(clockid_t clock) {
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
-    const auto index = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto index = static_cast<size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[index];
 }
 

@@ -51,7 +51,8 @@ HomeFolder::HomeFolder(const Path& chosen)
     // A file system that has no locks is no reason to refuse.
     if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_lock);
-        throw std::runtime_error("the game is already running on " + _path.string() + "; close it, or use --home");
+        throw std::runtime_error("the game is already running on " + _path.string() +
+                                 "; close it, or give --home another folder");
     }
 }
 

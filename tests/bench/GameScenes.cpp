@@ -159,8 +159,38 @@ void ShopScrolled(benchmark::State& state) {
 }
 BENCHMARK(ShopScrolled)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Notes when a form is asked for: at once if it is loading already, or else at the end of the frame that asks for it.
+/// A form that its opener asks for only later, as when a guide opens its next form once a fade has ended, is so timed
+/// from its own request, and not from the opener's.
+class RequestWatch final : public Object {
+public:
+    RequestWatch(Driver& game, const FrameMeter& meter, UIFormId form) : _game(game), _meter(meter), _form(form) {
+        if (!Note()) Stage::Current().On(Phase::Commit).Add(this, [this] { Note(); });
+    }
+
+    /// The frames counted before the request, the frame that asked for it among them.
+    size_t FramesBefore() const { return _framesBefore; }
+    /// What the driver had waited for other threads by then.
+    double WaitedBefore() const { return _waitedBefore; }
+
+private:
+    bool Note() {
+        if (_noted || !(UIExtension::IsLoadingUIForm(_form) || _game.IsOpen(_form))) return _noted;
+        _framesBefore = _meter.Frames().size();
+        _waitedBefore = _game.SecondsWaitedForOtherThreads();
+        return _noted = true;
+    }
+
+    Driver& _game;
+    const FrameMeter& _meter;
+    UIFormId _form;
+    bool _noted = false;
+    size_t _framesBefore = 0;
+    double _waitedBefore = 0;
+};
+
 /// Every form, in the ways that the form test shows them, one after another from the home screen. The frame in which
-/// one appears is timed, and so is the number of frames from the request to it.
+/// one appears is timed, and so is the number of frames from its request to it.
 void FormsOpening(benchmark::State& state) {
     Scene<PacksGame> scene;
     MakeRegularPlayer(scene.game);
@@ -201,13 +231,12 @@ void FormsOpening(benchmark::State& state) {
             try {
                 const double ownBefore = ThreadSeconds();
                 shown.show(scene.game);
-                const size_t requested = scene.meter->Frames().size();
                 double request = 1000 * (ThreadSeconds() - ownBefore);
                 for (const FrameMeter::Frame& frame : scene.meter->Frames()) request -= frame.ownMilliseconds;
-                const double waitedBefore = scene.game.SecondsWaitedForOtherThreads();
+                const RequestWatch watch(scene.game, *scene.meter, shown.form);
                 scene.game.Until(shown.form, 5);
-                const int after = static_cast<int>(scene.meter->Frames().size() - requested);
-                const double waited = 1000 * (scene.game.SecondsWaitedForOtherThreads() - waitedBefore);
+                const int after = static_cast<int>(scene.meter->Frames().size() - watch.FramesBefore());
+                const double waited = 1000 * (scene.game.SecondsWaitedForOtherThreads() - watch.WaitedBefore());
                 FrameMeter::Frame slowest;
                 for (const FrameMeter::Frame& frame : scene.meter->Frames())
                     if (frame.milliseconds > slowest.milliseconds) slowest = frame;

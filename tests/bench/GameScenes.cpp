@@ -95,6 +95,8 @@ void LargestBoardOverItsVideo(benchmark::State& state) {
     scene.game.Wait(2);
     const int tiles = static_cast<int>(TileInfo::Board().size());
 
+    // Nor the game's first frame, before the level was entered.
+    scene.meter->Clear();
     scene.meter->SetCounting(true);
     for (auto _ : state) {
         for (int frame = 0; frame < Frames && !GameEntry::Gaming->IsSettlement(); frame += FramesBetweenMoves) {

@@ -37,15 +37,22 @@ void GameRun::SetOnline(bool online) {
     if (_host) _host->SetOnline(online);
 }
 
-void GameRun::Start(const std::string& layout) {
+void GameRun::Prepare(const std::string& layout) {
     StartScene::Choose(layout, _options.overrides);
-    // The loading screen's pictures are decoded while the game's components wake, and the first frame finds them done.
+    // The loading screen's pictures are decoded while the window opens and the game's components wake, and the first
+    // frame finds them done.
     StartScene::BeforeWaking([](const Node& scene) { PicturesAhead{scene}; });
     try {
-        StartScene::Load();
+        StartScene::BuildAhead();
     } catch (const OverrideError& error) {
         throw OptionError(std::string("--set ") + error.what());
     }
+    _isPrepared = true;
+}
+
+void GameRun::Start(const std::string& layout) {
+    if (!std::exchange(_isPrepared, true)) Prepare(layout);
+    StartScene::Load();
 }
 
 }  // namespace keepsake

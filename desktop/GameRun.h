@@ -24,8 +24,11 @@ public:
     /// The device's reachability, and the embedded host.
     void SetOnline(bool online);
 
-    /// Builds the start scene. Throws `OptionError` for an override that it refuses, and `LayoutError` when it is
-    /// missing or broken.
+    /// Builds the start scene and starts decoding the pictures that it shows first, which goes on while a window opens.
+    /// Throws `OptionError` for an override that it refuses, and `LayoutError` when it is missing or broken.
+    void Prepare(const std::string& layout = StartScene::DefaultLayout);
+    /// Puts the start scene on the stage, where its scripts wake; builds it first unless `Prepare` did. Throws as
+    /// `Prepare` does.
     void Start(const std::string& layout = StartScene::DefaultLayout);
 
 private:
@@ -36,6 +39,7 @@ private:
     /// Outlives the stage too, for what is reported while the game is taken down.
     std::optional<StandInSdk> _sdk;
     Stage _stage;
+    bool _isPrepared = false;
 };
 
 }  // namespace keepsake

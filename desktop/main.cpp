@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         GameRun run(options);
+        // Opening the window takes a while, which the start scene's pictures spend being decoded.
+        run.Prepare();
         Window window(run.GetStage(), {.title = "Keepsake", .size = options.size});
         run.Start();
         window.Run();

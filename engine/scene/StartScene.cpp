@@ -12,6 +12,7 @@ struct Choice {
     std::string layout = StartScene::DefaultLayout;
     std::vector<std::string> overrides;
     std::function<void(const Node&)> prepare;
+    std::unique_ptr<Node> builtAhead;
 };
 
 PerRun<Choice> choice;
@@ -27,10 +28,15 @@ void StartScene::BeforeWaking(std::function<void(const Node&)> prepare) {
     choice->prepare = std::move(prepare);
 }
 
-void StartScene::Load() {
+void StartScene::BuildAhead() {
     std::unique_ptr<Node> scene = Layouts::Build(choice->layout, choice->overrides);
     if (choice->prepare) choice->prepare(*scene);
-    Stage::Current().Root().Adopt(std::move(scene));
+    choice->builtAhead = std::move(scene);
+}
+
+void StartScene::Load() {
+    if (!choice->builtAhead) BuildAhead();
+    Stage::Current().Root().Adopt(std::exchange(choice->builtAhead, nullptr));
 }
 
 }  // namespace keepsake

@@ -18,7 +18,10 @@ public:
     /// For the rest of the run: shown the scene each time it is built, before it goes on the stage, where its scripts
     /// wake. What starts then goes on while they do.
     static void BeforeWaking(std::function<void(const Node&)> prepare);
-    /// Builds it under the stage's root. Throws `LayoutError`.
+    /// Builds it, and shows it to the preparation, before it is wanted: the next `Load` takes this one. Throws
+    /// `LayoutError`.
+    static void BuildAhead();
+    /// Builds it under the stage's root, unless it was built ahead. Throws `LayoutError`.
     static void Load();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Scripts.h"
+#include "engine/scene/StartScene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "tests/support/TestStage.h"
@@ -42,6 +43,13 @@ struct ProbeCell : Behaviour {
     Ref<Node> icon;
 };
 KEEPSAKE_SCRIPT(ProbeCell);
+
+struct ProbeWaker : Behaviour {
+    void OnCreate() override { ++woken; }
+
+    static inline int woken = 0;
+};
+KEEPSAKE_SCRIPT(ProbeWaker);
 
 struct LayoutsTest : testing::Test, TestStage {
     Node& Load(const std::string& xml) {
@@ -138,6 +146,28 @@ TEST_F(LayoutsTest, OverridesWinAndMustMatch) {
     EXPECT_EQ(Layouts::Build("Probe", {"ProbeView.amount=8"})->FindInChildren<ProbeView>()->amount, 8);
     for (const char* bad : {"ProbeView.amount=x", "ProbeView.other=1", "Other.amount=1", "amount=1"})
         EXPECT_THROW(Layouts::Build("Probe", {bad}), OverrideError) << bad;
+}
+
+// The start scene is built ahead while the window opens: it wakes when it is loaded, and is not built twice; the load
+// of a restart builds it anew.
+TEST_F(LayoutsTest, AStartSceneBuiltAheadWakesWhenLoadedAndIsBuiltOnce) {
+    Layouts::Define("Probe", "<Node><ProbeWaker/></Node>");
+    StartScene::Choose("Probe", {});
+    std::vector<const Node*> prepared;
+    StartScene::BeforeWaking([&](const Node& scene) { prepared.push_back(&scene); });
+    ProbeWaker::woken = 0;
+
+    StartScene::BuildAhead();
+    EXPECT_EQ(ProbeWaker::woken, 0);
+    ASSERT_EQ(prepared.size(), 1u);
+    EXPECT_EQ(prepared[0]->Parent(), nullptr);
+    StartScene::Load();
+    EXPECT_EQ(ProbeWaker::woken, 1);
+    EXPECT_EQ(prepared.size(), 1u);
+    EXPECT_EQ(prepared[0]->Parent(), &Root());
+    StartScene::Load();
+    EXPECT_EQ(prepared.size(), 2u);
+    EXPECT_EQ(ProbeWaker::woken, 2);
 }
 
 TEST_F(LayoutsTest, RefusesFaultsWithFileAndLine) {

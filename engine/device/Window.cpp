@@ -10,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/net/HttpPump.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 
@@ -121,7 +122,7 @@ void Window::Run() {
         // A late frame is not made up for.
         const auto period = SteadyClock::duration(std::chrono::seconds(1)) / Device::TargetFrameRate();
         due = std::max(due + period, SteadyClock::now());
-        std::this_thread::sleep_until(due);
+        HttpPump::WaitUntil(due);
     }
     _stage.Quit();
 }

@@ -1,6 +1,8 @@
 #include "engine/net/HttpPump.h"
 
+#include <algorithm>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
@@ -43,6 +45,23 @@ void HttpPump::Pump() {
     // A copy, because callbacks make and destroy requests.
     for (const Ref<HttpRequest>& request : std::vector(_requests))
         if (request) Guarded([&] { request->Advance(); });
+}
+
+void HttpPump::WaitUntil(std::chrono::steady_clock::time_point until) {
+    using std::chrono::milliseconds;
+    for (const HttpPump* made = pump.IfMade(); made && made->IsAwaitingAnswers();) {
+        const auto left = std::chrono::ceil<milliseconds>(until - std::chrono::steady_clock::now());
+        if (left <= milliseconds(0)) return;
+        curl_multi_poll(made->_connections.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+        HttpTransfer::MoveAll(made->_connections.get());
+    }
+    std::this_thread::sleep_until(until);
+}
+
+bool HttpPump::IsAwaitingAnswers() const {
+    return std::ranges::any_of(_requests, [](const Ref<HttpRequest>& request) {
+        return request && request->_transfer && !request->_transfer->HasEnded();
+    });
 }
 
 void HttpPump::WaitFor(const HttpTransfer& transfer) {

@@ -26,8 +26,13 @@ public:
     const std::shared_ptr<void>& Connections() const { return _connections; }
     void Add(HttpRequest& request);
 
+    /// Waits until then, in a window between frames, moving the transfers on as their answers come: an answer that
+    /// comes meanwhile is told in the next frame, not in the one after.
+    static void WaitUntil(std::chrono::steady_clock::time_point until);
+
 private:
     void Pump();
+    bool IsAwaitingAnswers() const;
     void WaitFor(const HttpTransfer& transfer);
 
     std::shared_ptr<void> _connections;

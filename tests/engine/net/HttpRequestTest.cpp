@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Clock.h"
 #include "engine/net/HttpPump.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Network.h"
+#include "engine/scene/Stage.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/TestStage.h"
 
@@ -99,6 +101,26 @@ TEST_F(Http, ACallbackMayDestroyItsOwnRequestAndOthers) {
                                                          Callback<int64_t>::Unowned(dropAll)));
     game.Step(3);
     EXPECT_EQ(calls, 1);
+}
+
+// In a window the frames go on real time, and the wait between two of them moves the transfers on: an answer that
+// comes meanwhile is told in the next frame, where it used to wait for the frame after, and the wait still lasts.
+TEST(HttpInAWindow, AnAnswerThatComesBetweenFramesIsToldInTheNextFrame) {
+    using std::chrono::milliseconds, std::chrono::steady_clock;
+    constexpr milliseconds Between(300);
+    TestHost host;
+    host.Serve("/", {{"hello"}});
+    Stage stage;
+    ASSERT_FALSE(Clock::IsVirtual());
+    HttpRequest request({host.Url() + "/"});
+    for (const bool isDone : {false, true}) {
+        const auto due = steady_clock::now() + Between;
+        HttpPump::WaitUntil(due);
+        EXPECT_GE(steady_clock::now(), due);
+        EXPECT_EQ(request.IsDone(), isDone);
+        stage.RunFrame(Between.count() / 1000.0);
+    }
+    EXPECT_EQ(request.Response().body, "hello");
 }
 
 }  // namespace

@@ -79,13 +79,6 @@ bool GpuTexture::Bind(int mipmapLevel) {
     return true;
 }
 
-void GpuTexture::WillBeDrawnSmall() {
-    // Once it is uploaded, the driver makes them, as soon as it is drawn small.
-    if (_version != 0 || std::exchange(_isDrawnSmall, true)) return;
-    glBindTexture(GL_TEXTURE_2D, _handle);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
-}
-
 void GpuTexture::BindAsTarget() {
     const TexturePtr source = _source.lock();
     const PixelSize size = source->Size();

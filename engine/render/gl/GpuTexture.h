@@ -16,8 +16,6 @@ public:
     bool IsOrphan() const { return _source.expired(); }
     /// Binds it to the active unit, brought up to date. False when there is no picture.
     bool Bind(int mipmapLevel = 0);
-    /// Before its first upload: makes room for the smaller levels, which are then made from the picture's pixels.
-    void WillBeDrawnSmall();
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
     void BindAsTarget();
     /// Of the picture and the room for its smaller levels.

@@ -16,34 +16,7 @@ namespace {
 /// Beyond it, the sprites of an atlas would run into each other.
 constexpr int LastMipmapLevel = 2;
 
-/// Whether every smaller level is exactly half the one before, so that each of its pixels is the average of four.
-bool HalvesEvenly(PixelSize size) {
-    constexpr int Side = 1 << LastMipmapLevel;
-    return size.width % Side == 0 && size.height % Side == 0;
-}
-
 }  // namespace
-
-Bitmap GpuTexture::HalfSize(const Bitmap& level) {
-    constexpr int Channels = Bitmap::Channels;
-    const PixelSize size{level.size.width / 2, level.size.height / 2};
-    Bitmap half{size, std::vector<uint8_t>(size.Area() * Channels)};
-    const size_t rowBytes = static_cast<size_t>(level.size.width) * Channels;
-    uint8_t* out = half.pixels.data();
-    for (int y = 0; y < size.height; ++y) {
-        const uint8_t* top = level.pixels.data() + 2 * y * rowBytes;
-        const uint8_t* bottom = top + rowBytes;
-        for (int x = 0; x < size.width; ++x, top += 2 * Channels, bottom += 2 * Channels)
-            for (int channel = 0; channel < Channels; ++channel) {
-                // Each row's pair first, rounding up, as the software driver's filter does: (s + 2) / 4 of the four
-                // would differ from its own levels by one in a third of the bytes.
-                const int upper = (top[channel] + top[channel + Channels] + 1) / 2;
-                const int lower = (bottom[channel] + bottom[channel + Channels] + 1) / 2;
-                *out++ = static_cast<uint8_t>((upper + lower + 1) / 2);
-            }
-    }
-    return half;
-}
 
 GpuTexture::GpuTexture(Texture& source, YuvConverter& converter)
     : _source(source.weak_from_this()), _converter(converter) {
@@ -132,20 +105,7 @@ void GpuTexture::Upload(Texture& source) {
         Bitmap bitmap = source.IsEncoded() ? Bitmap{size, std::exchange(source._pixels, {})} : source.ToBitmap();
         if (source._format == Texture::Format::Rgba && !premultiplied) Texture::Premultiply(bitmap.pixels);
         Store(bitmap.size, false, 0, bitmap.size.height, bitmap.pixels.data());
-        if (_isDrawnSmall) StoreSmallerLevels(std::move(bitmap));
     }
-}
-
-// The driver's own glGenerateMipmap compiles a shader with LLVM on a software context, for each kind of picture
-// (100 ms and more, on the calling thread), which would be most of the first frame's work.
-void GpuTexture::StoreSmallerLevels(Bitmap level) {
-    if (!HalvesEvenly(level.size)) return;  // Made by the driver when first drawn small.
-    for (int index = 1; index <= LastMipmapLevel; ++index) {
-        level = HalfSize(level);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.width, level.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-    }
-    _hasMipmaps = true;
 }
 
 void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels) {

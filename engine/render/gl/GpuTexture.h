@@ -25,15 +25,10 @@ public:
     /// In real seconds; 0 before it is first drawn.
     double LastDrawn() const { return _lastDrawn; }
 
-    /// The next smaller level of a picture of even sides, premultiplied, as the software driver would make it.
-    static Bitmap HalfSize(const Bitmap& level);
-
 private:
     void Upload(Texture& source);
     /// `rows` are `rowPixels` wide, when that is given.
     void Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels = 0);
-    /// Of a picture drawn small, from its pixels; otherwise the driver makes them when they are first wanted.
-    void StoreSmallerLevels(Bitmap level);
 
     std::weak_ptr<Texture> _source;
     YuvConverter& _converter;

@@ -1,5 +1,3 @@
-#include <random>
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
@@ -214,37 +212,6 @@ TEST_F(Drawing, PicturesDrawnSmallShowWhetherOrNotTheyWereFirstDrawnLarge) {
     Expect({{{-150, 0}, Red}, {{150, 0}, Green}});
     large.GetNode().SetSize({16, 16});
     Expect({{{-150, 0}, Red}, {{150, 0}, Green}});
-}
-
-// The smaller levels of a picture first drawn small are made from its pixels; those of a picture first drawn large, by
-// the driver, which must give the same pixels. Sides that do not halve evenly twice are always left to the driver.
-TEST_F(Drawing, PicturesDrawnSmallLookAlikeWhoeverMadeTheirSmallerLevels) {
-    std::minstd_rand noise(7);
-    const auto pictureOf = [&](PixelSize size) {
-        Bitmap bitmap{size, std::vector<uint8_t>(size.Area() * Bitmap::Channels)};
-        for (uint8_t& byte : bitmap.pixels) byte = static_cast<uint8_t>(noise());
-        return bitmap.ToPng();
-    };
-    // 32 units are 16 pixels here, so the pictures are drawn from their smallest level.
-    const auto shown = [](const Bitmap& shot, const RawImage& image) {
-        const Vec2 center = Screen::ToPixel(image.GetNode().WorldRect().Center());
-        return shot.Cropped({static_cast<int>(center.x) - 8, static_cast<int>(center.y) - 8, 16, 16}).pixels;
-    };
-    for (const PixelSize size : {PixelSize{128, 128}, PixelSize{100, 60}, PixelSize{66, 34}}) {
-        SCOPED_TRACE(Format("{0} x {1}", size.width, size.height));
-        const std::string png = pictureOf(size);
-        RawImage& firstSmall = Place<RawImage>(Root(), {-150, 0}, {32, 32});
-        RawImage& firstLarge = Place<RawImage>(Root(), {150, 0}, {256, 256});
-        firstSmall.SetTexture(Texture::FromEncoded(png));
-        firstLarge.SetTexture(Texture::FromEncoded(png));
-        Renderer::Capture();
-        firstLarge.GetNode().SetSize({32, 32});
-        const Bitmap shot = Renderer::Capture();
-        EXPECT_EQ(shown(shot, firstSmall), shown(shot, firstLarge));
-        firstSmall.GetNode().Destroy();
-        firstLarge.GetNode().Destroy();
-        Step();
-    }
 }
 
 // Copies of pictures that can be decoded again go, the longest undrawn first, once they are idle and all the copies

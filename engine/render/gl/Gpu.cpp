@@ -70,6 +70,10 @@ void Gpu::Draw(const Batcher& batcher, float pixelsPerUnit) {
     // rather than one after another here.
     for (const Batcher::Batch& batch : batcher.Batches())
         if (batch.state.texture && !_textures.contains(batch.state.texture)) batch.state.texture->DecodeAheadOfUpload();
+    // A page drawn both large and small in its first frame, as the loading screen's is, gets its smaller levels with
+    // its upload, while its pixels are at hand.
+    for (const Batcher::Batch& batch : batcher.Batches())
+        if (batch.state.texture && batch.state.mipmapLevel > 0) CopyOf(*batch.state.texture).WillBeDrawnSmall();
     const auto vertices = batcher.Vertices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuTexture.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <stdexcept>
 
@@ -16,17 +17,48 @@ namespace {
 /// Beyond it, the sprites of an atlas would run into each other.
 constexpr int LastMipmapLevel = 2;
 
+/// Of a picture drawn small: while both of its sides can still be halved.
+int SmallerLevelsOf(PixelSize size) {
+    int levels = 0;
+    while (levels < LastMipmapLevel && std::min(size.width, size.height) >> levels >= 2) ++levels;
+    return levels;
+}
+
+/// Rows of the picture at a time that make its smaller levels, so that they need little room of their own.
+constexpr int BandRows = 64;
+static_assert(BandRows % (1 << LastMipmapLevel) == 0);
+
+void SetParameters(int smallerLevels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallerLevels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
 }  // namespace
+
+void GpuTexture::HalveRows(const uint8_t* rows, int width, int rowCount, uint8_t* half) {
+    constexpr int Channels = Bitmap::Channels;
+    const size_t rowBytes = static_cast<size_t>(width) * Channels;
+    for (int y = 0; y < rowCount / 2; ++y) {
+        const uint8_t* top = rows + 2 * y * rowBytes;
+        const uint8_t* bottom = top + rowBytes;
+        for (int x = 0; x < width / 2; ++x, top += 2 * Channels, bottom += 2 * Channels)
+            for (int channel = 0; channel < Channels; ++channel) {
+                // Each row's pair first, rounding up, as the software driver's filter does: (s + 2) / 4 of the four
+                // would differ from its own levels by one in a third of the bytes.
+                const int upper = (top[channel] + top[channel + Channels] + 1) / 2;
+                const int lower = (bottom[channel] + bottom[channel + Channels] + 1) / 2;
+                *half++ = static_cast<uint8_t>((upper + lower + 1) / 2);
+            }
+    }
+}
 
 GpuTexture::GpuTexture(Texture& source, YuvConverter& converter)
     : _source(source.weak_from_this()), _converter(converter) {
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Room for smaller levels only in a picture that is drawn small: the driver would set it aside for all.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    SetParameters(0);
 }
 
 GpuTexture::~GpuTexture() {
@@ -36,15 +68,15 @@ GpuTexture::~GpuTexture() {
 
 bool GpuTexture::Bind(int mipmapLevel) {
     glBindTexture(GL_TEXTURE_2D, _handle);
-    // Before the upload, when it is the first, so that the levels are made room for at once.
-    if (mipmapLevel > 0 && !std::exchange(_isDrawnSmall, true))
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+    if (mipmapLevel > 0) WillBeDrawnSmall();
     const TexturePtr source = _source.lock();
-    if (source->Version() != _version) Upload(*source);
+    if (source->Version() != _version)
+        Upload(*source);
+    else if (_isDrawnSmall && !_hasStorage && _size.Area() > 0 && !_coverage)
+        AddSmallerLevels();
     if (_size.Area() == 0) return false;
     _lastDrawn = Clock::RealTime();
-    if (mipmapLevel > 0 && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (_hasMipmaps) {
+    if (_smallerLevels > 0) {
         // Left to itself, the filter would take the nearest level, which is often the blurrier one.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, mipmapLevel);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapLevel > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -58,7 +90,7 @@ void GpuTexture::BindAsTarget() {
     source->Clear();
     _version = source->Version();
     glBindTexture(GL_TEXTURE_2D, _handle);
-    if (size != _size || _coverage) Store(size, false, 0, size.height, nullptr);
+    if (size != _size || _coverage || _hasStorage) Store(size, false, 0, size.height, nullptr);
 
     if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
@@ -74,7 +106,7 @@ bool GpuTexture::CanBeRemade() const {
 
 int64_t GpuTexture::Bytes() const {
     int64_t bytes = 0;
-    for (int level = 0; level <= (_isDrawnSmall ? LastMipmapLevel : 0); ++level)
+    for (int level = 0; level <= _smallerLevels; ++level)
         bytes += int64_t{std::max(_size.width >> level, 1)} * std::max(_size.height >> level, 1);
     return _size.Area() == 0 ? 0 : bytes * (_coverage ? 1 : Bitmap::Channels);
 }
@@ -104,12 +136,92 @@ void GpuTexture::Upload(Texture& source) {
         const bool premultiplied = std::exchange(source._premultiplied, false);
         Bitmap bitmap = source.IsEncoded() ? Bitmap{size, std::exchange(source._pixels, {})} : source.ToBitmap();
         if (source._format == Texture::Format::Rgba && !premultiplied) Texture::Premultiply(bitmap.pixels);
-        Store(bitmap.size, false, 0, bitmap.size.height, bitmap.pixels.data());
+        if (_isDrawnSmall)
+            StoreWithSmallerLevels(bitmap);
+        else
+            Store(bitmap.size, false, 0, bitmap.size.height, bitmap.pixels.data());
     }
+}
+
+// Room is made for all the levels at once: given one by one, they would each be stored apart first and then copied
+// together. They are made here, a band of rows at a time, and never by the driver: its glGenerateMipmap compiles a
+// shader with LLVM on a software context, for each kind of picture, 0.1 s and more on the calling thread, and what the
+// compiler takes meanwhile comes on top of all that the game holds at that moment.
+void GpuTexture::StoreWithSmallerLevels(const Bitmap& bitmap) {
+    const PixelSize size = bitmap.size;
+    if (size != _size || !_hasStorage) {
+        Remake();
+        MakeRoomWithLevels(size);
+    }
+    const size_t rowBytes = static_cast<size_t>(size.width) * Bitmap::Channels;
+    StoreLevels([&](int first, int) { return bitmap.pixels.data() + first * rowBytes; });
+}
+
+// A picture first drawn large is copied a band at a time from its room without levels, which it leaves only then.
+void GpuTexture::AddSmallerLevels() {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
+    const unsigned without = std::exchange(_handle, 0);
+    const PixelSize size = _size;
+    Remake();
+    MakeRoomWithLevels(size);
+
+    std::vector<uint8_t> band(static_cast<size_t>(size.width) * BandRows * Bitmap::Channels);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    StoreLevels([&](int first, int rowCount) {
+        glReadPixels(0, first, size.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        return band.data();
+    });
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &without);
+}
+
+void GpuTexture::MakeRoomWithLevels(PixelSize size) {
+    _smallerLevels = SmallerLevelsOf(size);
+    glTexStorage2D(GL_TEXTURE_2D, _smallerLevels + 1, GL_RGBA8, size.width, size.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _smallerLevels);
+    _size = size;
+    _hasStorage = true;
+}
+
+void GpuTexture::StoreLevels(const std::function<const uint8_t*(int first, int rowCount)>& rowsAt) {
+    std::vector<uint8_t> band(static_cast<size_t>(_size.width / 2) * (BandRows / 2) * Bitmap::Channels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int first = 0; first < _size.height; first += BandRows) {
+        int width = _size.width, rowCount = std::min(BandRows, _size.height - first), firstRow = first;
+        const uint8_t* rows = rowsAt(first, rowCount);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        for (int level = 1; level <= _smallerLevels; ++level) {
+            // Each level's band is halved in place into the next.
+            HalveRows(rows, width, rowCount, band.data());
+            rows = band.data();
+            width /= 2, rowCount /= 2, firstRow /= 2;
+            if (rowCount == 0) break;
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        }
+    }
+}
+
+void GpuTexture::Remake() {
+    glDeleteTextures(1, &_handle);
+    glGenTextures(1, &_handle);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    SetParameters(0);
+    _hasStorage = false;
+    _smallerLevels = 0;
+    _coverage = false;
+    _size = {};
 }
 
 void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels) {
     const GLenum format = coverage ? GL_RED : GL_RGBA;
+    // The room made for a picture with its smaller levels is for good, and they would no longer match.
+    if (_hasStorage) Remake();
     if (size != _size || coverage != _coverage) {
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.width, size.height, 0, format,
                      GL_UNSIGNED_BYTE, nullptr);
@@ -120,7 +232,6 @@ void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, 
         _size = size;
         _coverage = coverage;
     }
-    if (std::exchange(_hasMipmaps, false)) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (!rows) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool padded = rowPixels > size.width;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Texture.h"
 
 namespace keepsake {
@@ -16,6 +18,8 @@ public:
     bool IsOrphan() const { return _source.expired(); }
     /// Binds it to the active unit, brought up to date. False when there is no picture.
     bool Bind(int mipmapLevel = 0);
+    /// Its smaller levels are made with its next upload, or at once if it has been uploaded without them.
+    void WillBeDrawnSmall() { _isDrawnSmall = true; }
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
     void BindAsTarget();
     /// Of the picture and the room for its smaller levels.
@@ -26,7 +30,17 @@ public:
     double LastDrawn() const { return _lastDrawn; }
 
 private:
+    /// Halves `rowCount` rows of premultiplied pixels, `width` wide, as the software driver would; of odd sides, the
+    /// last row or column is left out. `half` may be `rows`.
+    static void HalveRows(const uint8_t* rows, int width, int rowCount, uint8_t* half);
     void Upload(Texture& source);
+    void StoreWithSmallerLevels(const Bitmap& bitmap);
+    void AddSmallerLevels();
+    void MakeRoomWithLevels(PixelSize size);
+    /// From the rows of the picture that `rowsAt` gives, a band at a time.
+    void StoreLevels(const std::function<const uint8_t*(int first, int rowCount)>& rowsAt);
+    /// A texture of the same parameters without its picture, for one whose room is fixed.
+    void Remake();
     /// `rows` are `rowPixels` wide, when that is given.
     void Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels = 0);
 
@@ -38,8 +52,10 @@ private:
     /// Empty while there is no picture.
     PixelSize _size;
     bool _coverage = false;
-    bool _hasMipmaps = false;
-    /// Once it is, it keeps room for the smaller levels.
+    /// Room made once and for all, for the picture and its smaller levels.
+    bool _hasStorage = false;
+    int _smallerLevels = 0;
+    /// Once it is, it keeps its smaller levels.
     bool _isDrawnSmall = false;
 };
 

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
@@ -212,6 +214,42 @@ TEST_F(Drawing, PicturesDrawnSmallShowWhetherOrNotTheyWereFirstDrawnLarge) {
     Expect({{{-150, 0}, Red}, {{150, 0}, Green}});
     large.GetNode().SetSize({16, 16});
     Expect({{{-150, 0}, Red}, {{150, 0}, Green}});
+}
+
+// The smaller levels of a picture are made from its pixels: with its upload when it is first drawn small, and from its
+// copy in the graphics context when it is first drawn large. Either way a picture of stripes shows their average, and a
+// picture of noise shows the same pixels, whatever its sides.
+TEST_F(Drawing, PicturesDrawnSmallShowTheirAverageWhoeverWasFirst) {
+    std::minstd_rand noise(7);
+    const auto pictureOf = [&](PixelSize size, bool striped) {
+        Bitmap bitmap{size, std::vector<uint8_t>(size.Area() * Bitmap::Channels)};
+        for (size_t i = 0; i < bitmap.pixels.size(); ++i)
+            bitmap.pixels[i] = striped ? (i % 4 == 3 || i / 4 % 2 == 0 ? 255 : 0) : static_cast<uint8_t>(noise());
+        return bitmap.ToPng();
+    };
+    // 32 units are 16 pixels here, so the pictures are drawn from their smallest level.
+    const auto shown = [](const Bitmap& shot, const RawImage& image) {
+        const Vec2 center = Screen::ToPixel(image.GetNode().WorldRect().Center());
+        return shot.Cropped({static_cast<int>(center.x) - 6, static_cast<int>(center.y) - 6, 12, 12}).pixels;
+    };
+    for (const PixelSize size : {PixelSize{128, 128}, PixelSize{100, 60}, PixelSize{66, 34}, PixelSize{102, 70}}) {
+        for (const bool striped : {true, false}) {
+            SCOPED_TRACE(Format("{0} x {1}{2}", size.width, size.height, striped ? ", striped" : ""));
+            const std::string png = pictureOf(size, striped);
+            RawImage& firstSmall = Place<RawImage>(Root(), {-150, 0}, {32, 32});
+            RawImage& firstLarge = Place<RawImage>(Root(), {150, 0}, {256, 256});
+            firstSmall.SetTexture(Texture::FromEncoded(png));
+            firstLarge.SetTexture(Texture::FromEncoded(png));
+            Renderer::Capture();
+            firstLarge.GetNode().SetSize({32, 32});
+            if (striped) Expect({{{-150, 0}, Color{.5f, .5f, .5f}}, {{150, 0}, Color{.5f, .5f, .5f}}});
+            const Bitmap shot = Renderer::Capture();
+            EXPECT_EQ(shown(shot, firstSmall), shown(shot, firstLarge));
+            firstSmall.GetNode().Destroy();
+            firstLarge.GetNode().Destroy();
+            Step();
+        }
+    }
 }
 
 // Copies of pictures that can be decoded again go, the longest undrawn first, once they are idle and all the copies

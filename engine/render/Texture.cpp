@@ -37,12 +37,8 @@ uint64_t NextVersion() {
     return ++last;
 }
 
-PixelSize ChromaSize(PixelSize size) {
-    return {(size.width + 1) / 2, (size.height + 1) / 2};
-}
-
 size_t ByteCount(Texture::Format format, PixelSize size) {
-    if (format == Texture::Format::Yuv420) return size.Area() + 2 * ChromaSize(size).Area();
+    if (format == Texture::Format::Yuv420) return size.Area() + 2 * Texture::ChromaSize(size).Area();
     return size.Area() * (format == Texture::Format::Rgba ? Bitmap::Channels : 1);
 }
 
@@ -116,6 +112,10 @@ void Texture::Premultiply(std::span<uint8_t> rgba) {
         if (alpha == 255) continue;
         for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
     }
+}
+
+PixelSize Texture::ChromaSize(PixelSize size) {
+    return {(size.width + 1) / 2, (size.height + 1) / 2};
 }
 
 int Texture::ConvertYuv(PixelSize size, const uint8_t* yuv, std::vector<uint8_t>& rgba) {

@@ -60,6 +60,8 @@ public:
     /// Bytes that `Format::Yuv420` pixels should have room for past their end, which the colour converter may read:
     /// pixels given with less are moved into room that has it.
     static constexpr size_t YuvSlack = 16;
+    /// Of each of the two colour planes of `Format::Yuv420` pixels, which follow the brightness of each pixel.
+    static PixelSize ChromaSize(PixelSize size);
 
     /// Encoded pictures whose decoded pixels wait for an upload that may never come, as for a form made ahead and
     /// never shown, with the bytes they hold and when they were decoded.

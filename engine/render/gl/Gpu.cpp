@@ -88,8 +88,11 @@ bool Gpu::Apply(const Batcher::Batch& batch, float pixelsPerUnit) {
     const Batcher::State& state = batch.state;
     const Shader* shader = state.material ? &state.material->GetShader() : defaultShader;
     const bool rounded = state.radius > 0;
-    GpuProgram& program = _programs.try_emplace({shader, rounded}, *shader, rounded).first->second;
-    if (!program.Use() || !CopyOf(state.texture ? *state.texture : *_white).Bind(state.mipmapLevel)) return false;
+    GpuTexture& copy = CopyOf(state.texture ? *state.texture : *_white);
+    if (!copy.Bind(state.mipmapLevel)) return false;
+    const bool planes = copy.HasPlanes();
+    GpuProgram& program = _programs.try_emplace({shader, rounded, planes}, *shader, rounded, planes).first->second;
+    if (!program.Use()) return false;
 
     glUniform2f(program.Location("uTargetSize"), _targetSize.width, _targetSize.height);
     if (rounded) {
@@ -174,7 +177,7 @@ void Gpu::ReleaseIdleCopies(const Batcher& batcher) {
 }
 
 GpuTexture& Gpu::CopyOf(Texture& texture) {
-    return _textures.try_emplace(&texture, texture, _yuvConverter).first->second;
+    return _textures.try_emplace(&texture, texture).first->second;
 }
 
 Bitmap Gpu::ReadPixels() const {

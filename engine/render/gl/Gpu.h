@@ -3,13 +3,13 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GpuProgram.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/OffscreenContext.h"
-#include "engine/render/gl/YuvConverter.h"
 
 namespace keepsake {
 
@@ -44,9 +44,9 @@ private:
     GpuTexture& CopyOf(Texture& texture);
 
     std::optional<OffscreenContext> _context;
-    YuvConverter _yuvConverter;
     std::map<const Texture*, GpuTexture> _textures;
-    std::map<std::pair<const Shader*, bool>, GpuProgram> _programs;
+    /// By shader, and whether it rounds corners and takes a video frame's planes.
+    std::map<std::tuple<const Shader*, bool, bool>, GpuProgram> _programs;
     TexturePtr _white;
     unsigned _vertexBuffer = 0, _vertexArray = 0;
     PixelSize _targetSize;

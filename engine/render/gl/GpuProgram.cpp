@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/GpuTexture.h"
 
 namespace keepsake {
 
@@ -36,8 +37,21 @@ in vec2 vUv, vLocal;
 in vec4 vColor, vExtra;
 out vec4 pixel;
 
-vec4 Sample(vec2 uv) { return texture(uTexture, uv); }
 vec2 TexelSize() { return 1.0 / vec2(textureSize(uTexture, 0)); }
+)";
+
+constexpr std::string_view PictureSample = "vec4 Sample(vec2 uv) { return texture(uTexture, uv); }\n";
+
+// The brightness is the picture's own texture. BT.601, in limited range.
+constexpr std::string_view PlanesSample = R"(
+uniform sampler2D uChromaU, uChromaV;
+
+vec4 Sample(vec2 uv) {
+    float y = (texture(uTexture, uv).r - 16.0 / 255.0) * (255.0 / 219.0);
+    vec2 c = (vec2(texture(uChromaU, uv).r, texture(uChromaV, uv).r) - 128.0 / 255.0) * (255.0 / 224.0);
+    vec3 rgb = vec3(y + 1.402 * c.y, y - 0.344136 * c.x - 0.714136 * c.y, y + 1.772 * c.x);
+    return vec4(clamp(rgb, 0.0, 1.0), 1.0);
+}
 )";
 
 constexpr std::string_view PlainMain = "void main() { pixel = Shade(); }";
@@ -74,16 +88,24 @@ std::string Attach(GLuint program, GLenum stage, std::string_view source) {
 
 }  // namespace
 
-GpuProgram::GpuProgram(const Shader& shader, bool rounded) : _handle(glCreateProgram()) {
+GpuProgram::GpuProgram(const Shader& shader, bool rounded, bool planes) : _handle(glCreateProgram()) {
     std::string fragment(FragmentHead);
-    fragment.append(shader.source).append(rounded ? RoundedMain : PlainMain);
+    fragment.append(planes ? PlanesSample : PictureSample)
+        .append(shader.source)
+        .append(rounded ? RoundedMain : PlainMain);
     std::string complaints = Attach(_handle, GL_VERTEX_SHADER, VertexSource);
     complaints += Attach(_handle, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(_handle);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(_handle, GL_LINK_STATUS, &linked);
-    if (linked) return;
+    if (linked) {
+        if (!planes) return;
+        glUseProgram(_handle);
+        glUniform1i(Location("uChromaU"), GpuTexture::ChromaUnit);
+        glUniform1i(Location("uChromaV"), GpuTexture::ChromaUnit + 1);
+        return;
+    }
     complaints += InfoLog(_handle, glGetProgramInfoLog);
     glDeleteProgram(std::exchange(_handle, 0));
     Log::Error("The shader '" + std::string(shader.name) + "' does not compile: " + complaints);

@@ -12,8 +12,9 @@ class GpuProgram {
 public:
     enum Attribute { Position, Uv, Tint, Local, Extra };
 
-    /// With `rounded`, it also cuts off the corners of a mask.
-    GpuProgram(const Shader& shader, bool rounded);
+    /// With `rounded`, it also cuts off the corners of a mask. With `planes`, its picture is a video frame's planes,
+    /// `GpuTexture::HasPlanes`, which `Sample` turns into colours.
+    GpuProgram(const Shader& shader, bool rounded, bool planes = false);
     GpuProgram(const GpuProgram&) = delete;
     ~GpuProgram();
 

@@ -8,7 +8,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Clock.h"
-#include "engine/render/gl/YuvConverter.h"
 
 namespace keepsake {
 
@@ -54,8 +53,7 @@ void GpuTexture::HalveRows(const uint8_t* rows, int width, int rowCount, uint8_t
     }
 }
 
-GpuTexture::GpuTexture(Texture& source, YuvConverter& converter)
-    : _source(source.weak_from_this()), _converter(converter) {
+GpuTexture::GpuTexture(Texture& source) : _source(source.weak_from_this()) {
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     SetParameters(0);
@@ -64,6 +62,7 @@ GpuTexture::GpuTexture(Texture& source, YuvConverter& converter)
 GpuTexture::~GpuTexture() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteTextures(1, &_handle);
+    glDeleteTextures(_chroma.size(), _chroma.data());
 }
 
 bool GpuTexture::Bind(int mipmapLevel) {
@@ -76,6 +75,15 @@ bool GpuTexture::Bind(int mipmapLevel) {
         AddSmallerLevels();
     if (_size.Area() == 0) return false;
     _lastDrawn = Clock::RealTime();
+    if (_planes) {
+        GLint unit = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+        for (int i = 0; i < std::ssize(_chroma); ++i) {
+            glActiveTexture(GL_TEXTURE0 + ChromaUnit + i);
+            glBindTexture(GL_TEXTURE_2D, _chroma[i]);
+        }
+        glActiveTexture(unit);
+    }
     if (_smallerLevels > 0) {
         // Left to itself, the filter would take the nearest level, which is often the blurrier one.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, mipmapLevel);
@@ -105,6 +113,7 @@ bool GpuTexture::CanBeRemade() const {
 }
 
 int64_t GpuTexture::Bytes() const {
+    if (_planes) return _size.Area() + 2 * Texture::ChromaSize(_size).Area();
     int64_t bytes = 0;
     for (int level = 0; level <= _smallerLevels; ++level)
         bytes += int64_t{std::max(_size.width >> level, 1)} * std::max(_size.height >> level, 1);
@@ -124,14 +133,8 @@ void GpuTexture::Upload(Texture& source) {
         const bool whole = size != _size || !_coverage;
         const int first = whole ? 0 : firstChanged, end = whole ? size.height : endChanged;
         Store(size, true, first, end, source._pixels.data() + static_cast<size_t>(first) * size.width);
-    } else if (source._format == Texture::Format::Yuv420 && YuvConverter::IsWorthwhile()) {
-        Store(size, false, 0, size.height, nullptr);
-        _converter.Convert(source._pixels.data(), size, _handle);
     } else if (source._format == Texture::Format::Yuv420) {
-        std::vector<uint8_t>& rgba = _converter.ProcessorRoom();
-        const int rowPixels = Texture::ConvertYuv(size, source._pixels.data(), rgba);
-        if (rowPixels == 0) return Store({}, false, 0, 0, nullptr);
-        Store(size, false, 0, size.height, rgba.data(), rowPixels);
+        StorePlanes(size, source._pixels.data());
     } else {
         const bool premultiplied = std::exchange(source._premultiplied, false);
         Bitmap bitmap = source.IsEncoded() ? Bitmap{size, std::exchange(source._pixels, {})} : source.ToBitmap();
@@ -141,6 +144,39 @@ void GpuTexture::Upload(Texture& source) {
         else
             Store(bitmap.size, false, 0, bitmap.size.height, bitmap.pixels.data());
     }
+}
+
+// A video frame's planes are uploaded as they come from the decoder, 1.5 bytes a pixel rather than the 4 of its
+// colours, and with no conversion: on a software context both would take the main thread about as long as the rest of a
+// frame.
+void GpuTexture::StorePlanes(PixelSize size, const uint8_t* yuv) {
+    if (_hasStorage) Remake();
+    const bool resized = size != _size || !_planes;
+    if (!_chroma[0]) {
+        glGenTextures(_chroma.size(), _chroma.data());
+        for (const unsigned plane : _chroma) {
+            glBindTexture(GL_TEXTURE_2D, plane);
+            SetParameters(0);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
+    }
+    const PixelSize chroma = Texture::ChromaSize(size);
+    const auto store = [resized](unsigned plane, PixelSize side, const uint8_t* pixels) {
+        glBindTexture(GL_TEXTURE_2D, plane);
+        if (resized)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side.width, side.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, side.width, side.height, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    };
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    store(_chroma[0], chroma, yuv + size.Area());
+    store(_chroma[1], chroma, yuv + size.Area() + chroma.Area());
+    // The brightness last, so that the picture's own texture stays bound.
+    store(_handle, size, yuv);
+    _size = size;
+    _coverage = false;
+    _planes = true;
 }
 
 // Room is made for all the levels at once: given one by one, they would each be stored apart first and then copied
@@ -222,7 +258,8 @@ void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, 
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     // The room made for a picture with its smaller levels is for good, and they would no longer match.
     if (_hasStorage) Remake();
-    if (size != _size || coverage != _coverage) {
+    if (size != _size || coverage != _coverage || _planes) {
+        _planes = false;
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.width, size.height, 0, format,
                      GL_UNSIGNED_BYTE, nullptr);
         // Coverage in all four channels is premultiplied white, so text needs no shader of its own.

@@ -1,23 +1,29 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/render/Texture.h"
 
 namespace keepsake {
 
-class YuvConverter;
-
 /// The copy of a `Texture` that lives in the graphics context, with premultiplied alpha.
 class GpuTexture {
 public:
-    GpuTexture(Texture& source, YuvConverter& converter);
+    /// The units of a video frame's two colour planes, `ChromaUnit` and the next; materials count their pictures'
+    /// from 1.
+    static constexpr int ChromaUnit = 14;
+
+    explicit GpuTexture(Texture& source);
     GpuTexture(const GpuTexture&) = delete;
     ~GpuTexture();
 
     bool IsOrphan() const { return _source.expired(); }
     /// Binds it to the active unit, brought up to date. False when there is no picture.
     bool Bind(int mipmapLevel = 0);
+    /// Whether, as last bound, it holds a video frame's planes, its own texture the brightness: its programs turn them
+    /// into colours as they sample them, rather than the processor as it is uploaded.
+    bool HasPlanes() const { return _planes; }
     /// Its smaller levels are made with its next upload, or at once if it has been uploaded without them.
     void WillBeDrawnSmall() { _isDrawnSmall = true; }
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
@@ -34,6 +40,7 @@ private:
     /// last row or column is left out. `half` may be `rows`.
     static void HalveRows(const uint8_t* rows, int width, int rowCount, uint8_t* half);
     void Upload(Texture& source);
+    void StorePlanes(PixelSize size, const uint8_t* yuv);
     void StoreWithSmallerLevels(const Bitmap& bitmap);
     void AddSmallerLevels();
     void MakeRoomWithLevels(PixelSize size);
@@ -45,13 +52,14 @@ private:
     void Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels = 0);
 
     std::weak_ptr<Texture> _source;
-    YuvConverter& _converter;
     unsigned _handle = 0, _framebuffer = 0;
+    /// Of a video frame: its colour planes.
+    std::array<unsigned, 2> _chroma{};
     uint64_t _version = 0;
     double _lastDrawn = 0;
     /// Empty while there is no picture.
     PixelSize _size;
-    bool _coverage = false;
+    bool _coverage = false, _planes = false;
     /// Room made once and for all, for the picture and its smaller levels.
     bool _hasStorage = false;
     int _smallerLevels = 0;

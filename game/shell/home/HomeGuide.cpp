@@ -36,10 +36,21 @@ void HomeGuide::Bind(Binder& layout) {
 }
 
 void HomeGuide::Begin() {
+    _isBegun = true;
     HomeGuideStep(Step::Finger);
 }
 
 void HomeGuide::Hide() {
+    _isBegun = false;
+    HideStep();
+}
+
+void HomeGuide::OnHomeCoverChanged() {
+    if (!_isBegun || IsDone()) return;
+    _home->IsCovered() ? HideStep() : ShowStep();
+}
+
+void HomeGuide::HideStep() {
     Tweens::Kill(*_rectFingerGuide);
     Tweens::Kill(*_rectClickGuide);
     _girlTab->SetCanvas(std::nullopt);
@@ -65,11 +76,17 @@ void HomeGuide::HomeGuideStep(Step step) {
     if (IsDone()) return;
     CorvaneDebug::LogD("Guide step completed: {0}", static_cast<int>(step));
     _homeGuideStep = step;
-    Hide();
+    HideStep();
     if (step == Step::Finished) {
         GameEntry::Setting->SetBool(Constant::Setting::IsHomeGuideDone, true);
         return Finished.Emit();
     }
+    // A dialog that the tap of the first step opened keeps the next one back until it goes.
+    if (!_home->IsCovered()) ShowStep();
+}
+
+void HomeGuide::ShowStep() {
+    const Step step = _homeGuideStep;
     GetNode().SetCanvas(OverlayCanvas);
     GetNode().SetActive(true);
     // The swipe has to reach the carousel.

@@ -196,6 +196,22 @@ TEST(HomeGuide, ShowsTheSwipeThenTheTabAndHoldsThePopUpsBack) {
     EXPECT_TRUE(game.IsOpen(UIFormId::SigninView));
 }
 
+TEST(HomeGuide, WaitsBehindADialogThatItsFirstTapOpened) {
+    HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}})});
+    EXPECT_TRUE(game.Shows("Swipe up"));
+    game.PressAndWait("OnSigninBtnClick");
+    ASSERT_TRUE(game.IsOpen(UIFormId::SigninView));
+    EXPECT_FALSE(game.Shows("Swipe up") || game.Shows("Tap here"));
+    EXPECT_TRUE(game.CanPress("OnClaimClick"));
+    EXPECT_FALSE(game.CanPress("OnTabOpenButtonClick"));
+
+    game.PressAndWait("Close");
+    EXPECT_TRUE(game.Shows("Tap here"));
+    game.PressAndWait("OnTabOpenButtonClick");
+    EXPECT_FALSE(game.Shows("Tap here"));
+    EXPECT_TRUE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
+}
+
 TEST(HomeGuide, EndsWhenTheTabIsOpenedBeforeItsTurn) {
     HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}})});
     game.PressAndWait("OnTabOpenButtonClick");

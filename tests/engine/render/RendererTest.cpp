@@ -180,18 +180,12 @@ TEST_F(Drawing, AVideoFrameOfAnyWidthIsDrawnRowForRow) {
 }
 
 // A video frame's colours are worked out as it is drawn: drawn at its own size, it shows what the processor would make
-// of it, with brightness and both colour planes all changing from pixel to pixel. The colour planes are sampled between
-// their points, where the processor takes the nearest, so they change gently here.
+// of it, with brightness and both colour planes all changing from pixel to pixel.
 TEST_F(Drawing, AVideoFrameDrawnAtItsOwnSizeShowsTheProcessorsColours) {
     constexpr PixelSize Size{16, 8};
     const PixelSize chroma = Texture::ChromaSize(Size);
     std::vector<uint8_t> planes(Size.Area() + 2 * chroma.Area());
-    for (size_t i = 0; i < Size.Area(); ++i) planes[i] = static_cast<uint8_t>(16 + i * 37 % 220);
-    for (int y = 0; y < chroma.height; ++y)
-        for (int x = 0; x < chroma.width; ++x) {
-            planes[Size.Area() + y * chroma.width + x] = static_cast<uint8_t>(60 + 2 * x + y);
-            planes[Size.Area() + chroma.Area() + y * chroma.width + x] = static_cast<uint8_t>(200 - 2 * x - 2 * y);
-        }
+    for (size_t i = 0; i < planes.size(); ++i) planes[i] = static_cast<uint8_t>(16 + i * 37 % 220);
     const TexturePtr video = Texture::Blank();
     video->SetPixels(Texture::Format::Yuv420, Size, planes);
     // Two units to a pixel here.
@@ -202,7 +196,7 @@ TEST_F(Drawing, AVideoFrameDrawnAtItsOwnSizeShowsTheProcessorsColours) {
     const Bitmap shot =
         Renderer::Capture().Cropped({static_cast<int>(corner.x), static_cast<int>(corner.y), Size.width, Size.height});
     ASSERT_EQ(shot.pixels.size(), expected.pixels.size());
-    for (size_t i = 0; i < shot.pixels.size(); ++i) ASSERT_NEAR(shot.pixels[i], expected.pixels[i], 5) << "byte " << i;
+    for (size_t i = 0; i < shot.pixels.size(); ++i) ASSERT_NEAR(shot.pixels[i], expected.pixels[i], 4) << "byte " << i;
 }
 
 TEST_F(Drawing, PicturesDecodedAheadLookAsThoseDecodedWhenDrawn) {

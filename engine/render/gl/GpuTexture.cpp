@@ -71,7 +71,7 @@ bool GpuTexture::Bind(int mipmapLevel) {
     const TexturePtr source = _source.lock();
     if (source->Version() != _version)
         Upload(*source);
-    else if (_isDrawnSmall && !_hasStorage && _size.Area() > 0 && !_coverage)
+    else if (_isDrawnSmall && !_hasStorage && _size.Area() > 0 && !_coverage && !_planes)
         AddSmallerLevels();
     if (_size.Area() == 0) return false;
     _lastDrawn = Clock::RealTime();
@@ -98,7 +98,7 @@ void GpuTexture::BindAsTarget() {
     source->Clear();
     _version = source->Version();
     glBindTexture(GL_TEXTURE_2D, _handle);
-    if (size != _size || _coverage || _hasStorage) Store(size, false, 0, size.height, nullptr);
+    if (size != _size || _coverage || _planes || _hasStorage) Store(size, false, 0, size.height, nullptr);
 
     if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

@@ -250,7 +250,7 @@ void GpuTexture::Remake() {
     SetParameters(0);
     _hasStorage = false;
     _smallerLevels = 0;
-    _coverage = false;
+    _coverage = _planes = false;
     _size = {};
 }
 

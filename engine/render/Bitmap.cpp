@@ -29,6 +29,14 @@ void Append(void* to, void* bytes, int count) {
 
 }  // namespace
 
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (other.Empty()) return *this;
+    if (Empty()) return other;
+    const int left = std::min(x, other.x), top = std::min(y, other.y);
+    return {left, top, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - top};
+}
+
 Bitmap Bitmap::Filled(PixelSize size, Color color) {
     Bitmap bitmap{size, std::vector<uint8_t>(size.Area() * Channels)};
     const PackedColor pixel = Pack(color);

@@ -185,7 +185,7 @@ void Texture::SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixe
     _size = size;
     _pixels = std::move(pixels);
     if (format == Format::Yuv420) _pixels.reserve(_pixels.size() + YuvSlack);
-    Touch(0, size.height);
+    Touch({0, 0, size.width, size.height});
 }
 
 void Texture::SetPixels(PixelRect area, const uint8_t* pixels) {
@@ -197,7 +197,7 @@ void Texture::SetPixels(PixelRect area, const uint8_t* pixels) {
     for (int row = 0; row < area.height; ++row)
         std::memcpy(&_pixels[(static_cast<size_t>(area.y + row) * size.width + area.x) * depth],
                     pixels + row * rowBytes, rowBytes);
-    Touch(area.y, area.y + area.height);
+    Touch(area);
 }
 
 void Texture::SetPixelsOnDemand(PixelSize size, std::function<void(Texture&)> paint) {
@@ -219,13 +219,18 @@ void Texture::Clear() {
     _pixels = std::vector<uint8_t>();
     _premultiplied = false;
     _format = Format::Rgba;
-    _firstChangedRow = _endChangedRow = 0;
-    Touch(0, 0);
+    _changed.clear();
+    Touch({});
 }
 
-void Texture::Touch(int firstRow, int endRow) {
-    _firstChangedRow = _firstChangedRow < _endChangedRow ? std::min(_firstChangedRow, firstRow) : firstRow;
-    _endChangedRow = std::max(_endChangedRow, endRow);
+void Texture::Touch(PixelRect area) {
+    constexpr size_t MostParts = 16;
+    if (!area.Empty()) _changed.push_back(area);
+    if (_changed.size() > MostParts) {
+        PixelRect all;
+        for (const PixelRect& part : _changed) all = all.Union(part);
+        _changed.assign(1, all);
+    }
     _opacity.reset();
     _version = NextVersion();
 }

@@ -107,7 +107,7 @@ private:
     /// returns 0 when it cannot. The room in `rgba` is kept when it is large enough, and is not cleared first.
     static int ConvertYuv(PixelSize size, const uint8_t* yuv, std::vector<uint8_t>& rgba);
 
-    void Touch(int firstRow, int endRow);
+    void Touch(PixelRect area);
     /// The pixels of an encoded picture are dropped once uploaded; this brings them back, or takes them from the
     /// decoding under way.
     void Decode();
@@ -127,8 +127,8 @@ private:
     bool _premultiplied = false;
     /// By the game's clock, when an encoded picture's pixels were last decoded.
     double _decodedAt = 0;
-    /// The rows that have changed since the last upload.
-    int _firstChangedRow = 0, _endChangedRow = 0;
+    /// The parts that have changed since the last upload: a few, or one that holds them all.
+    std::vector<PixelRect> _changed;
     /// Also stands for "decoded since it last changed": it is made along with the pixels, and kept after they go.
     std::optional<OpacityMap> _opacity;
     std::shared_ptr<Decoding> _decoding;

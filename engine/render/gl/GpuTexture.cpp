@@ -98,7 +98,7 @@ void GpuTexture::BindAsTarget() {
     source->Clear();
     _version = source->Version();
     glBindTexture(GL_TEXTURE_2D, _handle);
-    if (size != _size || _coverage || _planes || _hasStorage) Store(size, false, 0, size.height, nullptr);
+    if (size != _size || _coverage || _planes || _hasStorage) Store(size, false, {}, nullptr);
 
     if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
@@ -124,15 +124,16 @@ void GpuTexture::Upload(Texture& source) {
     source.Decode();
     _version = source.Version();
     const PixelSize size = source.Size();
-    const int firstChanged = std::exchange(source._firstChangedRow, 0);
-    const int endChanged = std::exchange(source._endChangedRow, 0);
+    const std::vector<PixelRect> changed = std::exchange(source._changed, {});
 
     if (source._pixels.empty()) {
         _size = {};
     } else if (source._format == Texture::Format::Coverage) {
-        const bool whole = size != _size || !_coverage;
-        const int first = whole ? 0 : firstChanged, end = whole ? size.height : endChanged;
-        Store(size, true, first, end, source._pixels.data() + static_cast<size_t>(first) * size.width);
+        // New glyphs change a few small parts of a large page.
+        if (size != _size || !_coverage)
+            Store(size, true, {0, 0, size.width, size.height}, source._pixels.data());
+        else
+            for (const PixelRect& part : changed) Store(size, true, part, source._pixels.data());
     } else if (source._format == Texture::Format::Yuv420) {
         StorePlanes(size, source._pixels.data());
     } else {
@@ -142,7 +143,7 @@ void GpuTexture::Upload(Texture& source) {
         if (_isDrawnSmall)
             StoreWithSmallerLevels(bitmap);
         else
-            Store(bitmap.size, false, 0, bitmap.size.height, bitmap.pixels.data());
+            Store(bitmap.size, false, {0, 0, bitmap.size.width, bitmap.size.height}, bitmap.pixels.data());
     }
 }
 
@@ -254,7 +255,7 @@ void GpuTexture::Remake() {
     _size = {};
 }
 
-void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels) {
+void GpuTexture::Store(PixelSize size, bool coverage, PixelRect part, const uint8_t* pixels) {
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     // The room made for a picture with its smaller levels is for good, and they would no longer match.
     if (_hasStorage) Remake();
@@ -269,12 +270,13 @@ void GpuTexture::Store(PixelSize size, bool coverage, int firstRow, int endRow, 
         _size = size;
         _coverage = coverage;
     }
-    if (!rows) return;
+    if (!pixels || part.Empty()) return;
+    const size_t depth = coverage ? 1 : Bitmap::Channels;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool padded = rowPixels > size.width;
-    if (padded) glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.width, endRow - firstRow, format, GL_UNSIGNED_BYTE, rows);
-    if (padded) glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (part.width < size.width) glPixelStorei(GL_UNPACK_ROW_LENGTH, size.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, format, GL_UNSIGNED_BYTE,
+                    pixels + (static_cast<size_t>(part.y) * size.width + part.x) * depth);
+    if (part.width < size.width) glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 }  // namespace keepsake

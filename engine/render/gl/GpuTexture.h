@@ -48,8 +48,9 @@ private:
     void StoreLevels(const std::function<const uint8_t*(int first, int rowCount)>& rowsAt);
     /// A texture of the same parameters without its picture, for one whose room is fixed.
     void Remake();
-    /// `rows` are `rowPixels` wide, when that is given.
-    void Store(PixelSize size, bool coverage, int firstRow, int endRow, const uint8_t* rows, int rowPixels = 0);
+    /// Makes room of that size and kind, if it has none, and then stores that part of `pixels`, a whole picture's. No
+    /// pixels only makes room.
+    void Store(PixelSize size, bool coverage, PixelRect part, const uint8_t* pixels);
 
     std::weak_ptr<Texture> _source;
     unsigned _handle = 0, _framebuffer = 0;

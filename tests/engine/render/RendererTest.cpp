@@ -199,6 +199,27 @@ TEST_F(Drawing, AVideoFrameDrawnAtItsOwnSizeShowsTheProcessorsColours) {
     for (size_t i = 0; i < shot.pixels.size(); ++i) ASSERT_NEAR(shot.pixels[i], expected.pixels[i], 4) << "byte " << i;
 }
 
+// Text's page of glyphs gets a few small ones at a time: only the parts that changed are stored again, and whatever
+// lies between them, or was stored before, stays as it was.
+TEST_F(Drawing, PartsOfAPageChangedAfterItWasDrawnShowWithAllElseKept) {
+    constexpr PixelSize Size{64, 64};
+    const TexturePtr page = Texture::Blank({}, "Page");
+    page->SetPixels(Texture::Format::Coverage, Size, std::vector<uint8_t>(Size.Area()));
+    // Two units to a pixel here.
+    Place<RawImage>(Root(), {}, {2.0f * Size.width, 2.0f * Size.height}).SetTexture(page);
+    const auto at = [&](int x, int y) { return Vec2(2 * x + 1 - Size.width, Size.height - 2 * y - 1); };
+    const auto fill = [&](PixelRect part) {
+        page->SetPixels(part, std::vector<uint8_t>(static_cast<size_t>(part.width) * part.height, 255).data());
+    };
+    Expect({{at(5, 5), Black}});
+
+    fill({4, 4, 8, 8});
+    fill({40, 48, 6, 10});
+    Expect({{at(5, 5), White}, {at(44, 57), White}, {at(44, 8), Black}, {at(8, 52), Black}, {at(20, 30), Black}});
+    fill({60, 0, 4, 4});
+    Expect({{at(5, 5), White}, {at(44, 57), White}, {at(62, 1), White}, {at(13, 5), Black}, {at(59, 1), Black}});
+}
+
 TEST_F(Drawing, PicturesDecodedAheadLookAsThoseDecodedWhenDrawn) {
     constexpr Color halfOrange{1, 0.5f, 0, 0.5f}, over{0.5f, 0.25f, 0};
     const auto picture = [&] { return Painted({8, 8}, halfOrange); };

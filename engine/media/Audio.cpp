@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -16,6 +17,18 @@ constexpr int TrackCount = 48;
 constexpr int BufferFrames = 1024;
 
 PerRun<std::shared_ptr<Audio>> current;
+
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card, the ALSA library prints a line of its own for each step that fails before SDL gives up; the
+/// warning that the game is silent says it once, with SDL's reason.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(&Unheard);
+}
 
 }  // namespace
 
@@ -52,6 +65,7 @@ bool Audio::OpenDevice() {
     // Audio brings up SDL's events, which would otherwise take over SIGTERM and SIGINT even with no window.
     const bool firstUser = SDL_WasInit(SDL_INIT_EVENTS) == 0;
     if (firstUser) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuietenAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (firstUser) SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
 

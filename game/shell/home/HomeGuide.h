@@ -7,7 +7,8 @@
 namespace keepsake {
 
 /// The first visit's two hints: a finger that swipes until the player has touched the screen, then a hand on the girl
-/// tab's button. Only its end is saved. Its overlay lies above every dialog, so it stays away while one covers `home`.
+/// tab's button. Only its end is saved. Its overlay lies above every dialog and overlay form, so it stays away while
+/// one covers `home`.
 class HomeGuide final : public Behaviour {
 public:
     Signal<> Finished;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Format.h"
@@ -37,6 +38,14 @@ public:
         Wait(1);
     }
     std::string ShownGirl() const { return TextOf("Card/Ribbon/Title"); }
+
+    /// Remote configuration telling of a newer version at that address, then a second for the prompt to open.
+    void AnnounceUpdate(const std::string& address, int forced) {
+        Send("FireBaseRemoteConfigData",
+             R"({"mValue":[{"mKey":"Latestersion","mValue":"99.0.0"},{"mKey":"UpdateAddress","mValue":")" + address +
+                 R"("},{"mKey":"strongupdate","mValue":")" + std::to_string(forced) + R"("}]})");
+        Wait(1);
+    }
 };
 
 /// The addresses that are handed to the device while it lives.

@@ -212,6 +212,33 @@ TEST(HomeGuide, WaitsBehindADialogThatItsFirstTapOpened) {
     EXPECT_TRUE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
 }
 
+// The prompt's group lies above the dialogs', and the hints are drawn above both. The message wants a first frame.
+TEST(HomeGuide, WaitsBehindTheUpdatePrompt) {
+    HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}}), .start = false});
+    game.Step(1);
+    game.AnnounceUpdate("https://example.com/new", 1);
+    game.AwaitStart();
+    ASSERT_TRUE(game.IsOpen(UIFormId::GameUpdateView)) << "opened with the home screen, before the guide began";
+    EXPECT_FALSE(game.Shows("Swipe up"));
+    const OpenedLinks links;
+    game.PressAndWait("OnUpdateClick");
+    EXPECT_EQ(links.all.size(), 1u);
+    EXPECT_FALSE(game.Shows("Tap here"));
+    EXPECT_TRUE(game.CanPress("OnUpdateClick")) << "a forced prompt stays, and nothing else can be pressed";
+    EXPECT_FALSE(game.CanPress("OnBgClick") || game.CanPress("OnTabOpenButtonClick"));
+    EXPECT_FALSE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
+
+    game.Restart();
+    EXPECT_TRUE(game.Shows("Swipe up"));
+    game.AnnounceUpdate("https://example.com/new", 0);
+    EXPECT_FALSE(game.Shows("Swipe up"));
+    EXPECT_TRUE(game.CanPress("OnUpdateClick"));
+    game.PressAndWait("Close");
+    EXPECT_TRUE(game.Shows("Tap here"));
+    game.PressAndWait("OnTabOpenButtonClick");
+    EXPECT_TRUE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
+}
+
 TEST(HomeGuide, EndsWhenTheTabIsOpenedBeforeItsTurn) {
     HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}})});
     game.PressAndWait("OnTabOpenButtonClick");

@@ -101,26 +101,19 @@ TEST(GameUpdate, ComparesVersionsAsNumbers) {
         EXPECT_FALSE(GameUpdateManager::IsNewer(other, "1.10.3")) << other;
 }
 
-void Announce(HomeGame& game, const std::string& address, int forced) {
-    game.Send("FireBaseRemoteConfigData",
-              R"({"mValue":[{"mKey":"Latestersion","mValue":"99.0.0"},{"mKey":"UpdateAddress","mValue":")" + address +
-                  R"("},{"mKey":"strongupdate","mValue":")" + std::to_string(forced) + R"("}]})");
-    game.Wait(1);
-}
-
 TEST(GameUpdate, PromptsOnceARunAndOnlyForAStoreLink) {
     HomeGame game;
-    Announce(game, "file:///etc/passwd", 1);
-    Announce(game, "https://example.com/new", 1);
+    game.AnnounceUpdate("file:///etc/passwd", 1);
+    game.AnnounceUpdate("https://example.com/new", 1);
     EXPECT_FALSE(game.IsOpen(UIFormId::GameUpdateView));
 
     game.Restart();
-    Announce(game, "https://example.com/new", 0);
+    game.AnnounceUpdate("https://example.com/new", 0);
     game.Press("Close");
     EXPECT_FALSE(game.IsOpen(UIFormId::GameUpdateView));
 
     game.Restart();
-    Announce(game, "https://example.com/new", 0);
+    game.AnnounceUpdate("https://example.com/new", 0);
     game.Back();
     game.Step(2);
     EXPECT_FALSE(game.IsOpen(UIFormId::GameUpdateView));
@@ -128,7 +121,7 @@ TEST(GameUpdate, PromptsOnceARunAndOnlyForAStoreLink) {
     game.Restart();
     const OpenedLinks links;
     game.Open(UIFormId::SettingView);
-    Announce(game, "market://details?id=keepsake", 1);
+    game.AnnounceUpdate("market://details?id=keepsake", 1);
     EXPECT_FALSE(game.CanPress("Close"));
     game.Back();
     game.Wait(1);

@@ -4,6 +4,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Mask.h"
+#include "engine/scene/BehaviourCast.h"
 #include "engine/scene/Stage.h"
 
 namespace keepsake {
@@ -80,9 +81,9 @@ void DrawOrder::Visit(Node& node, int parent, Canvas canvas) {
     _branches.push_back({&node, parent, nullptr, canvas});
     for (const auto& behaviour : node.Behaviours()) {
         if (!behaviour->IsRunning()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(behaviour.get()))
+        if (auto* graphic = BehaviourCast<Graphic>(behaviour.get()))
             _leaves.push_back({graphic, index});
-        else if (auto* mask = dynamic_cast<Mask*>(behaviour.get()))
+        else if (auto* mask = BehaviourCast<Mask>(behaviour.get()))
             _branches[index].mask = mask;
     }
     for (Node& child : node.Children()) Visit(child, index, canvas);

@@ -1,6 +1,7 @@
 #include "engine/render/Graphic.h"
 
 #include "engine/render/MeshEffect.h"
+#include "engine/scene/BehaviourCast.h"
 #include "engine/scene/Binder.h"
 
 namespace keepsake {
@@ -49,7 +50,7 @@ void Graphic::DropMesh() {
 void Graphic::RebuildMesh() {
     BuildMesh(_mesh);
     for (const auto& behaviour : GetNode().Behaviours())
-        if (auto* effect = dynamic_cast<MeshEffect*>(behaviour.get()); effect && effect->IsRunning())
+        if (auto* effect = BehaviourCast<MeshEffect>(behaviour.get()); effect && effect->IsRunning())
             effect->ModifyMesh(_mesh);
     FinishMesh(_mesh);
 }

@@ -11,12 +11,6 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     return {Vec2(cos, sin) * scale.x, Vec2(-sin, cos) * scale.y, position};
 }
 
-Rect Affine::Bounds(const Rect& rect) const {
-    const Vec2 center = Apply(rect.Center());
-    const Vec2 reach = (glm::abs(xAxis * rect.width) + glm::abs(yAxis * rect.height)) * 0.5f;
-    return Rect::FromCorners(center - reach, center + reach);
-}
-
 std::optional<Affine> Affine::Inverse() const {
     const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
     if (std::abs(determinant) < 1e-12f) return std::nullopt;

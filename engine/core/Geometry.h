@@ -59,7 +59,11 @@ struct Affine {
     Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
     Vec2 ApplyToVector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
     /// The upright rectangle around the mapped corners.
-    Rect Bounds(const Rect& rect) const;
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 center = Apply(rect.Center());
+        const Vec2 reach = (glm::abs(xAxis * rect.width) + glm::abs(yAxis * rect.height)) * 0.5f;
+        return Rect::FromCorners(center - reach, center + reach);
+    }
     /// None when an axis is scaled to nothing.
     std::optional<Affine> Inverse() const;
 

@@ -117,11 +117,12 @@ void Batcher::PrepareMeshes(std::span<const DrawOrder::Entry> entries, const Vie
         return entry.graphic->CanPrepareMesh() && entry.graphic->IsMeshStale();
     };
     if (std::ranges::none_of(entries, waiting)) return;
+    Scissors scissors(view);
     for (const DrawOrder::Entry& entry : entries | std::views::reverse) {
         Graphic& graphic = *entry.graphic;
         if (entry.alpha * graphic.GetColor().a < Invisible || (waiting(entry) && graphic.PrepareMesh())) continue;
         const Mesh& mesh = graphic.CurrentMesh();
-        const Placed placed = Place(entry, view, graphic.MeshBounds(), mesh.snapToPixels);
+        const Placed placed = Place(entry, view, scissors, graphic.MeshBounds(), mesh.snapToPixels);
         if (Encloses(placed.shown, view.viewport) && IsOpaque(entry, mesh, placed.toPixels)) return;
     }
 }
@@ -130,28 +131,40 @@ void Batcher::PrepareMeshes(std::span<const DrawOrder::Entry> entries, const Vie
 void Batcher::FindVisible(std::span<const DrawOrder::Entry> entries, const View& view) {
     _visible.clear();
     _occluders.clear();
+    Scissors scissors(view);
     for (const DrawOrder::Entry& entry : entries | std::views::reverse) {
         Graphic& graphic = *entry.graphic;
         if (entry.alpha * graphic.GetColor().a < Invisible) continue;
         const Mesh& mesh = graphic.CurrentMesh();
-        const auto [toPixels, bounds, scissor, shown] = Place(entry, view, graphic.MeshBounds(), mesh.snapToPixels);
+        const auto [toPixels, bounds, scissor, shown] =
+            Place(entry, view, scissors, graphic.MeshBounds(), mesh.snapToPixels);
         if (!(Area(shown) > 0 && Area(scissor) > 0)) continue;
         if (std::ranges::any_of(_occluders, [&](const Rect& front) { return Encloses(front, shown); })) continue;
 
         const bool opaque = Area(shown) >= LargeShare * Area(view.viewport) && IsOpaque(entry, mesh, toPixels);
-        _visible.push_back({&entry, &mesh, toPixels, bounds, scissor, opaque});
+        _visible.push_back({&entry, &mesh, toPixels, bounds, scissor, shown, opaque});
         if (!opaque) continue;
         if (Encloses(shown, view.viewport)) return;
         _occluders.push_back(shown);
     }
 }
 
-Batcher::Placed Batcher::Place(const DrawOrder::Entry& entry, const View& view, const Rect& local, bool snap) {
+Batcher::Placed Batcher::Place(const DrawOrder::Entry& entry, const View& view, Scissors& scissors, const Rect& local,
+                               bool snap) {
     Affine toPixels = view.worldToPixels * entry.graphic->GetNode().LocalToWorld();
     if (snap) toPixels.origin = glm::round(toPixels.origin);
     const Rect bounds = toPixels.Bounds(local);
-    const Rect scissor = OnWholePixels(view.worldToPixels.Bounds(entry.clip.rect)).Intersection(view.viewport);
+    const Rect scissor = scissors.Of(entry.clip.rect);
     return {toPixels, bounds, scissor, bounds.Intersection(scissor)};
+}
+
+const Rect& Batcher::Scissors::Of(const Rect& clip) {
+    if (!_known || clip != _clip) {
+        _clip = clip;
+        _scissor = OnWholePixels(_view.worldToPixels.Bounds(clip)).Intersection(_view.viewport);
+        _known = true;
+    }
+    return _scissor;
 }
 
 void Batcher::AddRuns(const Visible& visible, const View& view) {
@@ -185,7 +198,7 @@ void Batcher::AddPiece(const Visible& visible, std::span<const Vertex> vertices,
         if (const TexturePtr main = state.material->GetTexture(Material::MainTexture)) state.texture = main.get();
     state.mipmapLevel = state.texture ? MipmapLevel(*state.texture, vertices, visible.toPixels) : 0;
 
-    const Rect shown = visible.bounds.Intersection(visible.scissor);
+    const Rect& shown = visible.shown;
     const size_t batch = FindBatch(state, visible, shown);
     if (batch == _batches.size()) {
         _batches.push_back({.state = state, .scissor = visible.scissor, .version = VersionOf(state)});

@@ -64,7 +64,8 @@ private:
         const DrawOrder::Entry* entry;
         const Mesh* mesh;
         Affine toPixels;
-        Rect bounds, scissor;
+        /// `shown` is the part of the bounds within the scissor.
+        Rect bounds, scissor, shown;
         bool opaque;
     };
     /// One run of a visible mesh.
@@ -86,9 +87,21 @@ private:
         Affine toPixels;
         Rect bounds, scissor, shown;
     };
+    /// The scissor of a mask's rectangle. Graphics in a row mostly lie under the same masks, so the last is kept.
+    class Scissors {
+    public:
+        explicit Scissors(const View& view) : _view(view) {}
+        const Rect& Of(const Rect& clip);
+
+    private:
+        const View& _view;
+        Rect _clip, _scissor;
+        bool _known = false;
+    };
 
     void PrepareMeshes(std::span<const DrawOrder::Entry> entries, const View& view);
-    static Placed Place(const DrawOrder::Entry& entry, const View& view, const Rect& local, bool snap);
+    static Placed Place(const DrawOrder::Entry& entry, const View& view, Scissors& scissors, const Rect& local,
+                        bool snap);
     void FindVisible(std::span<const DrawOrder::Entry> entries, const View& view);
     void AddRuns(const Visible& visible, const View& view);
     void AddPiece(const Visible& visible, std::span<const Vertex> vertices, State state, Blend blend);

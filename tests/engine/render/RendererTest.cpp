@@ -95,6 +95,20 @@ TEST_F(Drawing, MasksClipPixelsAndTapsAlike) {
     EXPECT_EQ(DrawOrder::Current().HitTest({100, -300}), &lifted);
 }
 
+// In drawing order: under one mask, another, a third, and none; each picture keeps to its own mask's pixels.
+TEST_F(Drawing, NeighboursUnderDifferentMasksKeepToTheirOwn) {
+    for (const auto& [position, color] : {Probe{{-150, 0}, Red}, Probe{{150, 0}, Green}, Probe{{-150, 200}, Blue}})
+        Box(Place<Mask>(Root(), position, {100, 100}).GetNode(), {}, {2000, 2000}, color);
+    Box(Root(), {0, -300}, {50, 50}, White);
+    Expect({{{-150, 0}, Red},
+            {{150, 0}, Green},
+            {{-150, 200}, Blue},
+            {{0, -300}, White},
+            {{0, 0}, Black},
+            {{150, 200}, Black},
+            {{-150, -100}, Black}});
+}
+
 TEST_F(Drawing, TapsGoToTheFrontmostTargetThatTakesThem) {
     Image& back = Box(Root(), {}, {100, 100}, Red);
     Node& group = Root().AddChild();

@@ -14,6 +14,15 @@ constexpr float MinifiedArea = 2.5f * 2.5f;
 /// An edge that ends within this of a pixel's border covers the same pixels.
 constexpr float PixelSlack = 0.25f;
 constexpr float Invisible = 0.5f / 255;
+/// The graphics, their meshes and their nodes lie all over the heap, and a frame visits hundreds of them one after
+/// another: asking for those so many steps ahead lets their loads overlap.
+constexpr size_t LookAhead = 4;
+
+/// The first lines of an object, to be read soon.
+void Prefetch(const void* object, size_t bytes = 64) {
+    constexpr size_t Line = 64;
+    for (size_t offset = 0; offset < bytes; offset += Line) __builtin_prefetch(static_cast<const char*>(object) + offset);
+}
 
 float Area(const Rect& rect) {
     return rect.width * rect.height;
@@ -101,7 +110,13 @@ void Batcher::Build(std::span<const DrawOrder::Entry> entries, const View& view)
 
     PrepareMeshes(entries, view);
     FindVisible(entries, view);
-    for (const Visible& visible : _visible | std::views::reverse) AddRuns(visible, view);
+    for (size_t i = _visible.size(); i-- > 0;) {
+        if (i >= LookAhead) {
+            Prefetch(_visible[i - LookAhead].entry->graphic, sizeof(Graphic));
+            Prefetch(_visible[i - LookAhead].mesh->runs.data());
+        }
+        AddRuns(_visible[i], view);
+    }
     WriteVertices();
 }
 
@@ -132,7 +147,10 @@ void Batcher::FindVisible(std::span<const DrawOrder::Entry> entries, const View&
     _visible.clear();
     _occluders.clear();
     Scissors scissors(view);
-    for (const DrawOrder::Entry& entry : entries | std::views::reverse) {
+    for (size_t i = entries.size(); i-- > 0;) {
+        if (i >= 2 * LookAhead) Prefetch(entries[i - 2 * LookAhead].graphic, sizeof(Graphic));
+        if (i >= LookAhead) Prefetch(&entries[i - LookAhead].graphic->GetNode(), sizeof(Node));
+        const DrawOrder::Entry& entry = entries[i];
         Graphic& graphic = *entry.graphic;
         if (entry.alpha * graphic.GetColor().a < Invisible) continue;
         const Mesh& mesh = graphic.CurrentMesh();
@@ -237,7 +255,12 @@ void Batcher::WriteVertices() {
     }
     _vertices.resize(total);
 
-    for (const Piece& piece : _pieces) {
+    for (size_t i = 0; i < _pieces.size(); ++i) {
+        if (i + LookAhead < _pieces.size()) {
+            Prefetch(_pieces[i + LookAhead].vertices.data());
+            Prefetch(_pieces[i + LookAhead].owner->entry->graphic, sizeof(Graphic));
+        }
+        const Piece& piece = _pieces[i];
         Batch& batch = _batches[piece.batch];
         PixelVertex* out = &_vertices[batch.first + batch.count];
         batch.count += piece.vertices.size();

@@ -21,7 +21,8 @@ constexpr size_t LookAhead = 4;
 /// The first lines of an object, to be read soon.
 void Prefetch(const void* object, size_t bytes = 64) {
     constexpr size_t Line = 64;
-    for (size_t offset = 0; offset < bytes; offset += Line) __builtin_prefetch(static_cast<const char*>(object) + offset);
+    for (size_t offset = 0; offset < bytes; offset += Line)
+        __builtin_prefetch(static_cast<const char*>(object) + offset);
 }
 
 float Area(const Rect& rect) {

@@ -51,22 +51,37 @@ void Mesh::AddRoundedQuad(const Rect& rect, const Rect& uv, Color color, float r
         const Vec2 fraction = (position - rect.Min()) / rect.Size();
         return Vertex{position, uv.Min() + uv.Size() * Vec2(fraction.x, 1 - fraction.y), color.WithAlpha(alpha)};
     };
+    // The corners' centres, counter-clockwise from the top right.
+    const auto centerOf = [&](int corner) {
+        const Vec2 side(corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1);
+        return rect.Center() + side * (rect.Size() / 2.0f - radius);
+    };
     // A point of the outline, counter-clockwise from where the right edge ends: solid, and faded out just beyond.
     const auto rim = [&](int index) {
         const int corner = index / (CornerSegments + 1) % 4, step = index % (CornerSegments + 1);
         const float angle = (corner + static_cast<float>(step) / CornerSegments) * Pi / 2;
-        const Vec2 side(corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1);
-        const Vec2 center = rect.Center() + side * (rect.Size() / 2.0f - radius);
-        const Vec2 outwards(std::cos(angle), std::sin(angle));
+        const Vec2 center = centerOf(corner), outwards(std::cos(angle), std::sin(angle));
         return std::pair(at(center + outwards * (radius - feather / 2), color.a),
                          at(center + outwards * (radius + feather / 2), 0));
     };
 
-    const Vertex middle = at(rect.Center(), color.a);
+    // The solid part is a cross of three bands with a fan in each corner. A fan from the middle would give long
+    // triangles that each cross much of the picture, and a software rasteriser's setup pays for every tile that a
+    // triangle's bounds cross.
+    const float solid = radius - feather / 2;
+    const Vec2 low = centerOf(2), high = centerOf(0);
+    const auto band = [&](Vec2 min, Vec2 max) {
+        if (min.x < max.x && min.y < max.y)
+            AddQuad({at({min.x, max.y}, color.a), at(max, color.a), at({max.x, min.y}, color.a), at(min, color.a)});
+    };
+    band({low.x, low.y - solid}, {high.x, high.y + solid});
+    band({low.x - solid, low.y}, {low.x, high.y});
+    band({high.x, low.y}, {high.x + solid, high.y});
     for (int i = 0; i < 4 * (CornerSegments + 1); ++i) {
         const auto [inner, outer] = rim(i);
         const auto [nextInner, nextOuter] = rim(i + 1);
-        AddTriangle(middle, inner, nextInner);
+        if (i % (CornerSegments + 1) < CornerSegments)
+            AddTriangle(at(centerOf(i / (CornerSegments + 1)), color.a), inner, nextInner);
         AddQuad({inner, outer, nextOuter, nextInner});
     }
 }

@@ -4,7 +4,9 @@
 #include <functional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
+#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
 
 #include "engine/core/Clock.h"
@@ -26,6 +28,24 @@ int SmallerLevelsOf(PixelSize size) {
 /// Rows of the picture at a time that make its smaller levels, so that they need little room of their own.
 constexpr int BandRows = 64;
 static_assert(BandRows % (1 << LastMipmapLevel) == 0);
+
+/// The byte order of textures that are drawn into, once a context has said which it can draw into.
+GLenum targetOrder = 0;
+
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i)
+        if (name == reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)))) return true;
+    return false;
+}
+
+/// Coverage in all four channels is premultiplied white, so text needs no shader of its own.
+void SpreadCoverage(bool coverage) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_RED : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_RED : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
+}
 
 void SetParameters(int smallerLevels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -71,8 +91,9 @@ bool GpuTexture::Bind(int mipmapLevel) {
     const TexturePtr source = _source.lock();
     if (source->Version() != _version)
         Upload(*source);
-    else if (_isDrawnSmall && !_hasStorage && _size.Area() > 0 && !_coverage && !_planes)
-        AddSmallerLevels();
+    else if (_size.Area() > 0 &&
+             ((_target && targetOrder == GL_BGRA_EXT) || (_isDrawnSmall && !_hasStorage && !_coverage && !_planes)))
+        CopyToNewRoom();
     if (_size.Area() == 0) return false;
     _lastDrawn = Clock::RealTime();
     if (_planes) {
@@ -98,13 +119,30 @@ void GpuTexture::BindAsTarget() {
     source->Clear();
     _version = source->Version();
     glBindTexture(GL_TEXTURE_2D, _handle);
-    if (size != _size || _coverage || _planes || _hasStorage) Store(size, false, {}, nullptr);
+    if (size != _size || !_target) MakeTargetRoom(size);
 
     if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && targetOrder == GL_BGRA_EXT) {
+        targetOrder = GL_RGBA;
+        MakeTargetRoom(size);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("A texture of that size cannot be drawn into.");
+}
+
+// The software driver spends about a quarter less of the main thread on a frame drawn in its own byte order than on one
+// drawn in RGBA. Reading the picture back converts it, and it is turned to RGBA before it is sampled.
+void GpuTexture::MakeTargetRoom(PixelSize size) {
+    if (_hasStorage) Remake();
+    if (targetOrder == 0) targetOrder = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, targetOrder == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8, size.width, size.height, 0,
+                 targetOrder, GL_UNSIGNED_BYTE, nullptr);
+    SpreadCoverage(false);
+    _size = size;
+    _coverage = _planes = false;
+    _target = true;
 }
 
 bool GpuTexture::CanBeRemade() const {
@@ -176,7 +214,7 @@ void GpuTexture::StorePlanes(PixelSize size, const uint8_t* yuv) {
     // The brightness last, so that the picture's own texture stays bound.
     store(_handle, size, yuv);
     _size = size;
-    _coverage = false;
+    _coverage = _target = false;
     _planes = true;
 }
 
@@ -194,8 +232,10 @@ void GpuTexture::StoreWithSmallerLevels(const Bitmap& bitmap) {
     StoreLevels([&](int first, int) { return bitmap.pixels.data() + first * rowBytes; });
 }
 
-// A picture first drawn large is copied a band at a time from its room without levels, which it leaves only then.
-void GpuTexture::AddSmallerLevels() {
+// A picture first drawn large is copied a band at a time from its room without levels, which it leaves only then. So is
+// a picture drawn in the driver's order, into RGBA, before it is first sampled: the software driver's fast path for
+// sampling such pictures gets some of their pixels wrong.
+void GpuTexture::CopyToNewRoom() {
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     GLuint framebuffer = 0;
@@ -205,7 +245,10 @@ void GpuTexture::AddSmallerLevels() {
     const unsigned without = std::exchange(_handle, 0);
     const PixelSize size = _size;
     Remake();
-    MakeRoomWithLevels(size);
+    if (_isDrawnSmall)
+        MakeRoomWithLevels(size);
+    else
+        Store(size, false, {}, nullptr);
 
     std::vector<uint8_t> band(static_cast<size_t>(size.width) * BandRows * Bitmap::Channels);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -251,7 +294,7 @@ void GpuTexture::Remake() {
     SetParameters(0);
     _hasStorage = false;
     _smallerLevels = 0;
-    _coverage = _planes = false;
+    _coverage = _planes = _target = false;
     _size = {};
 }
 
@@ -259,14 +302,11 @@ void GpuTexture::Store(PixelSize size, bool coverage, PixelRect part, const uint
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     // The room made for a picture with its smaller levels is for good, and they would no longer match.
     if (_hasStorage) Remake();
-    if (size != _size || coverage != _coverage || _planes) {
-        _planes = false;
+    if (size != _size || coverage != _coverage || _planes || _target) {
+        _planes = _target = false;
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.width, size.height, 0, format,
                      GL_UNSIGNED_BYTE, nullptr);
-        // Coverage in all four channels is premultiplied white, so text needs no shader of its own.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_RED : GL_GREEN);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_RED : GL_BLUE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
+        SpreadCoverage(coverage);
         _size = size;
         _coverage = coverage;
     }

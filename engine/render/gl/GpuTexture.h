@@ -42,7 +42,7 @@ private:
     void Upload(Texture& source);
     void StorePlanes(PixelSize size, const uint8_t* yuv);
     void StoreWithSmallerLevels(const Bitmap& bitmap);
-    void AddSmallerLevels();
+    void CopyToNewRoom();
     void MakeRoomWithLevels(PixelSize size);
     /// From the rows of the picture that `rowsAt` gives, a band at a time.
     void StoreLevels(const std::function<const uint8_t*(int first, int rowCount)>& rowsAt);
@@ -51,6 +51,7 @@ private:
     /// Makes room of that size and kind, if it has none, and then stores that part of `pixels`, a whole picture's. No
     /// pixels only makes room.
     void Store(PixelSize size, bool coverage, PixelRect part, const uint8_t* pixels);
+    void MakeTargetRoom(PixelSize size);
 
     std::weak_ptr<Texture> _source;
     unsigned _handle = 0, _framebuffer = 0;
@@ -61,6 +62,8 @@ private:
     /// Empty while there is no picture.
     PixelSize _size;
     bool _coverage = false, _planes = false;
+    /// Its room was made to be drawn into.
+    bool _target = false;
     /// Room made once and for all, for the picture and its smaller levels.
     bool _hasStorage = false;
     int _smallerLevels = 0;

@@ -171,6 +171,12 @@ TEST_F(Drawing, PicturesStandUprightFromFilesVideoFramesAndRenderTextures) {
     Expect({{{0, 20}, Red}, {{0, -20}, Blue}, {{95, -220}, White}, {{95, -380}, {0.51f, 0.51f, 0.51f}}});
     video->Clear();
     Expect({{{95, -220}, Black}});
+
+    // A texture drawn into, then given a video frame, then drawn into again, at the frame's size of 10 x 4.
+    copy->SetPixels(Texture::Format::Yuv420, {10, 4}, planes);
+    Expect({{{95, 80}, White}, {{95, -80}, {0.51f, 0.51f, 0.51f}}});
+    Renderer::RenderTo(copy, picture.GetNode());
+    Expect({{{0, 75}, Red}, {{0, -75}, Blue}});
 }
 
 TEST_F(Drawing, AVideoFrameOfAnyWidthIsDrawnRowForRow) {

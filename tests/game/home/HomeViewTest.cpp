@@ -16,6 +16,7 @@
 #include "game/shell/home/girls/HomeGirlPicture.h"
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/main/MainView.h"
+#include "game/shell/notices/MessageView.h"
 #include "tests/driver/MatchPlayer.h"
 #include "tests/game/home/HomeGame.h"
 
@@ -237,6 +238,21 @@ TEST(HomeGuide, WaitsBehindTheUpdatePrompt) {
     EXPECT_TRUE(game.Shows("Tap here"));
     game.PressAndWait("OnTabOpenButtonClick");
     EXPECT_TRUE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
+}
+
+// A message is drawn over the guide's shade and hints.
+TEST(HomeGuide, LeavesMessagesOnTop) {
+    HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}})});
+    const auto expectOnTop = [&](std::string_view hint) {
+        MessageView::ShowMessage("A message", false);
+        game.Wait(0.5);
+        const std::vector<NodeInfo> nodes = game.Nodes();
+        EXPECT_TRUE(game.Shows(hint));
+        EXPECT_EQ(nodes.back().text, "A message") << "over " << hint;
+    };
+    expectOnTop("Swipe up");
+    game.Swipe(300);
+    expectOnTop("Tap here");
 }
 
 TEST(HomeGuide, EndsWhenTheTabIsOpenedBeforeItsTurn) {

@@ -33,6 +33,8 @@ public:
         const std::lock_guard lock(_mutex);
         return _frames.empty() ? nullptr : &_frames.front();
     }
+    /// Pixels that are done with, for a later frame.
+    void GiveBack(std::vector<uint8_t> pixels) { _spares.GiveBack(std::move(pixels)); }
     VideoFrame Take() {
         Peek();
         VideoFrame frame;
@@ -53,9 +55,9 @@ private:
         try {
             PictureDecoder decoder(*_clip);
             for (long lap = firstLap;; ++lap, decoder.Rewind()) {
-                std::optional<VideoFrame> frame = decoder.Next();
+                std::optional<VideoFrame> frame = decoder.Next(_spares.Take());
                 if (!frame) throw MediaError("The clip has no frames.");
-                for (; frame; frame = decoder.Next()) {
+                for (; frame; frame = decoder.Next(_spares.Take())) {
                     frame->time += static_cast<double>(lap) * _clip->Length();
                     if (!Offer(std::move(*frame), stop)) return;
                 }
@@ -87,6 +89,7 @@ private:
     std::condition_variable_any _roomMade;
     std::deque<VideoFrame> _frames;
     std::string _error;
+    SpareFrames _spares;
     /// Last, so that it is joined before the rest goes.
     std::jthread _thread;
 };
@@ -100,6 +103,10 @@ public:
     }
 
     PixelSize Size() const { return _clip->Size(); }
+    /// Pixels that are done with, for a later frame.
+    void GiveBack(std::vector<uint8_t> pixels) {
+        if (_decoder) _decoder->GiveBack(std::move(pixels));
+    }
     const std::string& Error() const { return _error; }
 
     /// Whether the target still shows what it was last given here, and that is the frame due at that moment.
@@ -121,7 +128,7 @@ public:
         const double moment = seconds + Slack;
         if (!_decoder || moment >= _keptUpUntil) return;
         for (const VideoFrame* next = _decoder->Ready(); next && next->time <= moment; next = _decoder->Ready()) {
-            _current = _decoder->Take();
+            TakeNext();
             _paintedCurrent = false;
         }
     }
@@ -147,15 +154,22 @@ private:
         const double lapStart = static_cast<double>(lap) * length;
         // Drawn again after a lap or more, it starts from that lap's beginning rather than decode all between.
         if (!_decoder || (_current && moment < _current->time) || _decoder->Peek().time < lapStart) StartDecoding(lap);
-        if (!_current) _current = _decoder->Take();
-        while (_decoder->Peek().time <= moment) _current = _decoder->Take();
+        if (!_current) TakeNext();
+        while (_decoder->Peek().time <= moment) TakeNext();
         // A texture took its pixels, and another wants them: seldom, as when the target was given other pixels between.
         if (_current->pixels.empty()) {
             StartDecoding(lap);
-            _current = _decoder->Take();
-            while (_decoder->Peek().time <= moment) _current = _decoder->Take();
+            TakeNext();
+            while (_decoder->Peek().time <= moment) TakeNext();
         }
         return *_current;
+    }
+
+    /// The frame before goes back to the decoder, unless a texture took its pixels.
+    void TakeNext() {
+        VideoFrame next = _decoder->Take();
+        if (_current) _decoder->GiveBack(std::move(_current->pixels));
+        _current = std::move(next);
     }
 
     void StartDecoding(long lap) {
@@ -187,6 +201,7 @@ std::string OnDemandFeed::Error() const {
 void OnDemandFeed::Show(Texture& target, double seconds) {
     if (_painter->StillShows(target, seconds)) return;
     _painter->KeepUp(seconds);
+    _painter->GiveBack(target.TakeVideoFrame());
     target.SetPixelsOnDemand(_painter->Size(),
                              [painter = _painter, seconds](Texture& texture) { painter->Paint(texture, seconds); });
 }

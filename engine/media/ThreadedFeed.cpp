@@ -30,11 +30,14 @@ void ThreadedFeed::Show(Texture& target, double seconds) {
     {
         const std::lock_guard lock(_mutex);
         _shownSeconds = seconds;
-        for (; !_frames.empty() && _frames.front().time <= seconds + Slack; _frames.pop_front())
+        for (; !_frames.empty() && _frames.front().time <= seconds + Slack; _frames.pop_front()) {
+            if (due) _spares.GiveBack(std::move(due->pixels));
             due = std::move(_frames.front());
+        }
     }
     if (!due) return;
     _roomMade.notify_one();
+    _spares.GiveBack(target.TakeVideoFrame());
     target.SetPixels(Texture::Format::Yuv420, due->size, std::move(due->pixels));
 }
 
@@ -51,9 +54,9 @@ void ThreadedFeed::Run(const std::stop_token& stop) {
 void ThreadedFeed::DecodeLaps(const std::stop_token& stop) {
     PictureDecoder decoder(*_clip);
     for (double lapStart = 0;; lapStart += _clip->Length(), decoder.Rewind()) {
-        std::optional<VideoFrame> frame = decoder.Next();
+        std::optional<VideoFrame> frame = decoder.Next(_spares.Take());
         if (!frame) throw MediaError("The clip has no frames.");
-        for (; frame; frame = decoder.Next()) {
+        for (; frame; frame = decoder.Next(_spares.Take())) {
             frame->time += lapStart;
             if (!Offer(std::move(*frame), stop)) return;
         }

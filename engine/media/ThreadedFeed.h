@@ -36,6 +36,7 @@ private:
     double _shownSeconds = 0;
     bool _ready = false;
     std::string _error;
+    SpareFrames _spares;
 
     /// Last, so that it is joined before the rest goes.
     std::jthread _thread;

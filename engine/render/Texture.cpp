@@ -223,6 +223,12 @@ void Texture::Clear() {
     Touch({});
 }
 
+std::vector<uint8_t> Texture::TakeVideoFrame() {
+    std::vector<uint8_t> pixels = _format == Format::Yuv420 ? std::exchange(_pixels, {}) : std::vector<uint8_t>();
+    Clear();
+    return pixels;
+}
+
 void Texture::Touch(PixelRect area) {
     constexpr size_t MostParts = 16;
     if (!area.Empty()) _changed.push_back(area);

@@ -83,6 +83,8 @@ public:
     void SetPixelsOnDemand(PixelSize size, std::function<void(Texture&)> paint);
     /// Draws nothing again.
     void Clear();
+    /// As `Clear`, handing back the pixels of a video frame, if it held one, to be decoded into again.
+    std::vector<uint8_t> TakeVideoFrame();
     /// Decodes or converts as needed; empty for a blank or corrupt picture and for one that was rendered into.
     Bitmap ToBitmap() const;
 

@@ -13,6 +13,7 @@ extern "C" {
 #include "engine/media/ClipSound.h"
 #include "engine/media/MediaError.h"
 #include "engine/media/OnDemandFeed.h"
+#include "engine/media/PictureDecoder.h"
 #include "engine/media/ThreadedFeed.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/RawImage.h"
@@ -190,6 +191,25 @@ TEST_F(Video, OnVirtualTimeATextureLeftUndrawnGetsTheFrameDueWhenDrawnAgain) {
     showUndrawn(drawn, 1.5, 3.2);
     EXPECT_EQ(FrameNumber(drawn->ToBitmap()), 2) << "laps later";
     EXPECT_EQ(feed.Error(), "");
+}
+
+// The pixels of a frame that is done with are decoded into again, rather than freed and made afresh.
+TEST_F(Video, FramesAreDecodedIntoThePixelsOfFramesDoneWith) {
+    PictureDecoder decoder(*ClipOf(Mp4(3)));
+    SpareFrames spares;
+    std::optional<VideoFrame> first = decoder.Next(spares.Take());
+    const uint8_t* const room = first->pixels.data();
+    spares.GiveBack(std::move(first->pixels));
+    std::optional<VideoFrame> second = decoder.Next(spares.Take());
+    EXPECT_EQ(second->pixels.data(), room);
+    const TexturePtr shown = Texture::Blank();
+    shown->SetPixels(Texture::Format::Yuv420, second->size, std::move(second->pixels));
+    EXPECT_EQ(FrameNumber(shown->ToBitmap()), 1);
+
+    for (int i = 0; i < 3; ++i) spares.GiveBack(std::vector<uint8_t>(10));
+    int kept = 0;
+    while (!spares.Take().empty()) ++kept;
+    EXPECT_EQ(kept, 2) << "a few are kept, and the rest freed";
 }
 
 TEST_F(Video, CorruptClipsAreReported) {

@@ -89,10 +89,11 @@ bool GpuTexture::Bind(int mipmapLevel) {
     glBindTexture(GL_TEXTURE_2D, _handle);
     if (mipmapLevel > 0) WillBeDrawnSmall();
     const TexturePtr source = _source.lock();
+    const bool drawnInDriversOrder = _target && targetOrder == GL_BGRA_EXT;
+    const bool wantsSmallerLevels = _isDrawnSmall && !_hasStorage && !_coverage && !_planes;
     if (source->Version() != _version)
         Upload(*source);
-    else if (_size.Area() > 0 &&
-             ((_target && targetOrder == GL_BGRA_EXT) || (_isDrawnSmall && !_hasStorage && !_coverage && !_planes)))
+    else if (_size.Area() > 0 && (drawnInDriversOrder || wantsSmallerLevels))
         CopyToNewRoom();
     if (_size.Area() == 0) return false;
     _lastDrawn = Clock::RealTime();

@@ -2,6 +2,7 @@
 
 #include "desktop/GameRun.h"
 #include "engine/device/Window.h"
+#include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
     using namespace keepsake;
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         }
         GameRun run(options);
         // Opening the window takes a while, which the start scene's pictures spend being decoded.
+        Renderer::WillDraw();
         run.Prepare();
         Window window(run.GetStage(), {.title = "Keepsake", .size = options.size});
         run.Start();

@@ -18,6 +18,7 @@ struct RenderState {
     /// The window has its own, which remembers what it shows.
     Batcher windowBatcher, textureBatcher;
     Renderer::Statistics statistics;
+    bool windowPromised = false;
 };
 
 PerRun<RenderState> state;
@@ -75,7 +76,11 @@ Renderer::Statistics Renderer::LastFrame() {
 
 bool Renderer::IsDrawing() {
     const RenderState* made = state.IfMade();
-    return Screen::HasWindow() || (made && made->gpu);
+    return Screen::HasWindow() || (made && (made->gpu || made->windowPromised));
+}
+
+void Renderer::WillDraw() {
+    state->windowPromised = true;
 }
 
 Renderer::TextureMemory Renderer::HeldTextures() {

@@ -30,9 +30,11 @@ public:
     static void RenderTo(const TexturePtr& target, Node& node);
     /// Of the latest drawing.
     static Statistics LastFrame();
-    /// Whether frames are drawn: in a window, or since something was drawn without one. Only then is it worth
-    /// decoding pictures ahead of the frame that shows them.
+    /// Whether frames are drawn: in a window, or since something was drawn without one, or once a window has been
+    /// promised. Only then is it worth decoding pictures ahead of the frame that shows them.
     static bool IsDrawing();
+    /// Promises a window before it is open, so that pictures are decoded ahead while it opens.
+    static void WillDraw();
     static TextureMemory HeldTextures();
 
     /// For the window: draws into the bound framebuffer. False, and nothing is drawn, when the picture would be the

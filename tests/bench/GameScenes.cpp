@@ -299,6 +299,7 @@ void StartToMainProcedure(benchmark::State& state) {
     for (auto _ : state) {
         const TempFolder home;
         GameRun run({.home = home.Get(), .size = SceneSize});
+        Renderer::WillDraw();
         run.Prepare();
         Window window(run.GetStage(), {.title = "Keepsake", .size = SceneSize});
         Object watcher;

@@ -265,6 +265,20 @@ TEST_F(Drawing, PicturesDecodedAheadLookAsThoseDecodedWhenDrawn) {
     EXPECT_THAT(log.TakeProblems(), ElementsAre());
 }
 
+// The start scene is built before the window opens, and its pictures are decoded meanwhile.
+TEST_F(Drawing, PicturesAreDecodedAheadOnlyOnceFramesAreDrawnOrAWindowIsPromised) {
+    const TexturePtr beforeAny = Painted({8, 8}, Red), afterPromise = Painted({8, 8}, Green);
+    beforeAny->Preload();
+    EXPECT_FALSE(beforeAny->IsBeingDecoded());
+    Renderer::WillDraw();
+    afterPromise->Preload();
+    FinishBackgroundWork();
+    Step();
+    EXPECT_FALSE(beforeAny->IsDecoded());
+    EXPECT_TRUE(afterPromise->IsDecoded());
+    EXPECT_EQ(afterPromise->ToBitmap().At(3, 3), Bitmap::Filled({1, 1}, Green).At(0, 0));
+}
+
 // Room for the smaller levels is made with the first upload of a picture that is drawn small, or later when it first
 // is.
 TEST_F(Drawing, PicturesDrawnSmallShowWhetherOrNotTheyWereFirstDrawnLarge) {

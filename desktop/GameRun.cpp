@@ -17,11 +17,18 @@ namespace {
 /// itself, the allocator raises this bar to the largest block freed so far, so that once an atlas page has gone, the
 /// next pages are cut from the heap and the holes that they leave are kept.
 constexpr int BlockOfItsOwnBytes = 4 << 20;
+/// Free room at the top of a heap that is kept for the next allocations rather than handed back. Once the bar above is
+/// set, this one no longer follows it either, and stays at 128 KiB. The software graphics context frees the room that
+/// a frame's drawing took when the frame ends, so at that size the heap gave it back to the system and took it again in
+/// every busy frame: a system call that must clear the mappings on the rasterising threads' processors too, and then a
+/// page fault for each page touched afresh. Each thread's heap may keep this much, so it stays small.
+constexpr int FreeTopKeptBytes = 1 << 20;
 
 }  // namespace
 
 GameRun::GameRun(Options options) : _options(std::move(options)), _home(_options.home) {
     mallopt(M_MMAP_THRESHOLD, BlockOfItsOwnBytes);
+    mallopt(M_TRIM_THRESHOLD, FreeTopKeptBytes);
     Folders::Current() = {.package = ContentFolder() / "package", .home = _home.Get(), .gallery = _home.Gallery()};
     _sdk.emplace();
     if (_options.size) Screen::SetSize(*_options.size);

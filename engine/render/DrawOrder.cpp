@@ -66,27 +66,71 @@ Graphic* DrawOrder::HitTest(Vec2 world) {
 }
 
 void DrawOrder::Flatten() {
-    _treeVersion = Node::TreeVersion();
+    const std::optional<uint64_t> lastVersion = std::exchange(_treeVersion, Node::TreeVersion());
+    std::swap(_branches, _lastBranches);
+    std::swap(_visited, _lastVisited);
     _branches.clear();
-    _leaves.clear();
-    if (_root) Visit(*_root, -1, _root->EffectiveCanvas());
+    _visited.clear();
+    if (!lastVersion) _lastBranches.clear();
+    _lastVersion = lastVersion.value_or(0);
+    if (_root) {
+        const bool rootWasLast = !_lastBranches.empty() && _lastBranches.front().node == _root.Get();
+        Visit(*_root, -1, _root->EffectiveCanvas(), rootWasLast ? 0 : -1);
+    }
+    _leaves = _visited;
     const auto canvasOf = [this](const Leaf& leaf) { return _branches[leaf.branch].canvas; };
     if (!std::ranges::is_sorted(_leaves, {}, canvasOf)) std::ranges::stable_sort(_leaves, {}, canvasOf);
 }
 
-void DrawOrder::Visit(Node& node, int parent, Canvas canvas) {
+void DrawOrder::Visit(Node& node, int parent, Canvas given, int last) {
     if (!node.ActiveInHierarchy()) return;
+    if (last >= 0 && node.ChangedInVersion() <= _lastVersion && _lastBranches[last].given == given)
+        return Reuse(last, parent);
+
     const int index = static_cast<int>(_branches.size());
-    canvas = node.OwnCanvas().value_or(canvas);
-    _branches.push_back({&node, parent, nullptr, canvas});
+    const Canvas canvas = node.OwnCanvas().value_or(given);
+    _branches.push_back({&node, parent, nullptr, canvas, given});
+    _branches.back().firstLeaf = static_cast<int>(_visited.size());
     for (const auto& behaviour : node.Behaviours()) {
         if (!behaviour->IsRunning()) continue;
         if (auto* graphic = BehaviourCast<Graphic>(behaviour.get()))
-            _leaves.push_back({graphic, index});
+            _visited.push_back({graphic, index});
         else if (auto* mask = BehaviourCast<Mask>(behaviour.get()))
             _branches[index].mask = mask;
     }
-    for (Node& child : node.Children()) Visit(child, index, canvas);
+    int next = last + 1;
+    for (Node& child : node.Children()) Visit(child, index, canvas, last < 0 ? -1 : LastBranchOf(child, last, next));
+    Branch& branch = _branches[index];
+    branch.size = static_cast<int>(_branches.size()) - index;
+    branch.leafCount = static_cast<int>(_visited.size()) - branch.firstLeaf;
+}
+
+void DrawOrder::Reuse(int last, int parent) {
+    const Branch& top = _lastBranches[last];
+    const int moved = static_cast<int>(_branches.size()) - last;
+    const int leavesMoved = static_cast<int>(_visited.size()) - top.firstLeaf;
+    _branches.insert(_branches.end(), _lastBranches.begin() + last, _lastBranches.begin() + last + top.size);
+    for (auto branch = _branches.begin() + last + moved; branch != _branches.end(); ++branch) {
+        branch->parent += moved;
+        branch->firstLeaf += leavesMoved;
+    }
+    _branches[last + moved].parent = parent;
+    const auto leaves = _lastVisited.begin() + top.firstLeaf;
+    _visited.insert(_visited.end(), leaves, leaves + top.leafCount);
+    for (auto leaf = _visited.end() - top.leafCount; leaf != _visited.end(); ++leaf) leaf->branch += moved;
+}
+
+// Children mostly keep their order, so the next of the last ones is tried first.
+int DrawOrder::LastBranchOf(const Node& child, int last, int& next) const {
+    const int end = last + _lastBranches[last].size;
+    const auto take = [&](int found) {
+        next = found + _lastBranches[found].size;
+        return found;
+    };
+    if (next < end && _lastBranches[next].node == &child) return take(next);
+    for (int other = last + 1; other < end; other += _lastBranches[other].size)
+        if (_lastBranches[other].node == &child) return take(other);
+    return -1;
 }
 
 void DrawOrder::Inherit() {

@@ -41,13 +41,17 @@ public:
     Graphic* HitTest(Vec2 world);
 
 private:
-    /// A node, with what it inherits. Parents come before their children.
+    /// A node, with what it inherits. Parents come before their children, and each node's part of the tree is a run of
+    /// branches from its own, and of leaves in the order they were visited.
     struct Branch {
         Node* node;
         int parent;
         Mask* mask;
-        Canvas canvas;
-        float alpha;
+        /// Its own, or the one it was given from above.
+        Canvas canvas, given;
+        /// Of its part: the branches, itself among them, and where its leaves start and how many they are.
+        int size = 1, firstLeaf = 0, leafCount = 0;
+        float alpha = 1;
         Clip clip, childClip;
     };
     struct Leaf {
@@ -56,13 +60,22 @@ private:
     };
 
     void Flatten();
-    void Visit(Node& node, int parent, Canvas canvas);
+    /// `last` is the node's branch in the last flattening, or -1. Where nothing below the node has changed since, its
+    /// part is copied from there rather than visited again: a change is mostly to one small part of a large tree.
+    void Visit(Node& node, int parent, Canvas given, int last);
+    void Reuse(int last, int parent);
+    /// The child's branch in the last flattening, from `next` on among those of the parent's, `last`; -1 if it had
+    /// none.
+    int LastBranchOf(const Node& child, int last, int& next) const;
     void Inherit();
 
     Ref<Node> _root;
     std::optional<uint64_t> _treeVersion;
-    std::vector<Branch> _branches;
-    std::vector<Leaf> _leaves;
+    /// Of the flattening before, whose copy `_lastBranches` is.
+    uint64_t _lastVersion = 0;
+    std::vector<Branch> _branches, _lastBranches;
+    /// In the order visited, and then in drawing order.
+    std::vector<Leaf> _visited, _lastVisited, _leaves;
     std::vector<Entry> _entries;
 };
 

@@ -51,7 +51,7 @@ void Behaviour::Refresh() {
     const bool running = present && _enabled;
     if (running == _running) return;
     _running = running;
-    Node::TouchTree();
+    _node->TouchTree();
     if (running) Stage::Current().Enlist(*this);
     Guarded([&] { running ? OnEnable() : OnDisable(); });
 }

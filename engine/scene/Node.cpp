@@ -14,10 +14,14 @@ namespace keepsake {
 namespace {
 
 uint64_t treeVersion = 1;
+/// Whether `treeVersion` has been asked for since it last moved on. Until it is, changes can share it.
+bool treeVersionSeen = false;
 
 }  // namespace
 
-Node::Node(std::string name) : _name(std::move(name)) {}
+Node::Node(std::string name) : _name(std::move(name)) {
+    TouchTree();
+}
 
 Node::~Node() {
     ExpireRefs();
@@ -29,11 +33,15 @@ Node::~Node() {
 }
 
 uint64_t Node::TreeVersion() {
+    treeVersionSeen = true;
     return treeVersion;
 }
 
 void Node::TouchTree() {
-    ++treeVersion;
+    if (std::exchange(treeVersionSeen, false)) ++treeVersion;
+    // A node marked in this version has had all those above it marked too.
+    for (Node* node = this; node && node->_changedIn != treeVersion; node = node->_parent)
+        node->_changedIn = treeVersion;
 }
 
 std::string Node::FullPath() const {

@@ -177,13 +177,17 @@ public:
     /// Changes whenever any node is added, moved in the tree, shown, hidden, destroyed or given another canvas, and
     /// whenever a behaviour is enabled or disabled. While it stands, a flattened copy of the tree is still good.
     static uint64_t TreeVersion();
+    /// The `TreeVersion` in which such a change last came to this node or to any below it. A flattened copy of this
+    /// part of the tree, made when `TreeVersion` was that or later, is still good, if it is still in the same place.
+    uint64_t ChangedInVersion() const { return _changedIn; }
 
 private:
     friend class Behaviour;
     friend class LayoutBuilder;
     friend class Stage;
 
-    static void TouchTree();
+    /// Marks this node and those above it as changed in the tree's version, which moves on first if anyone has seen it.
+    void TouchTree();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     template <class T>
     void Collect(std::vector<T*>& found) const {
@@ -222,6 +226,7 @@ private:
     bool _activeInHierarchy = false;
     bool _destroying = false;
     bool _isRoot = false;
+    uint64_t _changedIn = 0;
 };
 
 }  // namespace keepsake

@@ -485,6 +485,75 @@ TEST_F(Drawing, SkipsWhatAnOpaquePictureHides) {
     EXPECT_EQ(graphicsDrawn(), 3);
 }
 
+// The stage's order copies the parts of the tree that have not changed from the last flattening; it must always be the
+// order that a fresh look at the tree gives.
+TEST_F(Drawing, AChangedTreeIsOrderedAsIfSeenAfresh) {
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto nodes = [&] {
+        std::vector<Node*> all{&Root()};
+        for (size_t i = 0; i < all.size(); ++i)
+            for (Node& child : all[i]->Children()) all.push_back(&child);
+        return all;
+    };
+    const auto anyBelowRoot = [&]() -> Node* {
+        const std::vector<Node*> all = nodes();
+        return all.size() > 1 ? all[1 + pick(static_cast<int>(all.size()) - 1)] : nullptr;
+    };
+    const std::function<void()> changes[] = {
+        [&] {
+            const std::vector<Node*> all = nodes();
+            Node& parent = *all[pick(static_cast<int>(all.size()))];
+            Box(parent, {static_cast<float>(pick(300)), 0}, {50, 50}, Red).SetEnabled(pick(4) > 0);
+        },
+        [&] {
+            if (Node* node = anyBelowRoot()) node->SetActive(!node->ActiveSelf());
+        },
+        [&] {
+            if (Node* node = anyBelowRoot()) node->SetSiblingIndex(pick(4));
+        },
+        [&] {
+            Node* node = anyBelowRoot();
+            const std::vector<Node*> all = nodes();
+            Node& parent = *all[pick(static_cast<int>(all.size()))];
+            if (node && !parent.IsInside(*node)) node->SetParent(parent);
+        },
+        [&] {
+            if (Node* node = anyBelowRoot())
+                node->SetCanvas(pick(3) ? std::optional(Canvas{.order = pick(3)}) : std::nullopt);
+        },
+        [&] {
+            if (Node* node = anyBelowRoot())
+                if (Image* image = node->Find<Image>()) image->SetEnabled(!image->Enabled());
+        },
+        [&] {
+            if (Node* node = anyBelowRoot())
+                node->Find<Mask>() ? node->Find<Mask>()->Destroy() : void(node->Add<Mask>());
+        },
+        [&] {
+            if (Node* node = anyBelowRoot()) node->SetAlpha(static_cast<float>(pick(5)) / 4);
+        },
+        [&] {
+            if (Node* node = anyBelowRoot(); node && pick(3) == 0) node->Destroy();
+        },
+    };
+    for (int round = 0; round < 400; ++round) {
+        changes[0]();
+        for (int i = pick(3); i > 0; --i) changes[pick(std::size(changes))]();
+        if (pick(3) == 0) Step();
+        DrawOrder fresh(Root());
+        const auto expected = fresh.Entries();
+        const auto seen = DrawOrder::Current().Entries();
+        ASSERT_EQ(seen.size(), expected.size()) << "round " << round;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            ASSERT_EQ(seen[i].graphic, expected[i].graphic) << "round " << round << ", entry " << i;
+            ASSERT_EQ(seen[i].alpha, expected[i].alpha) << "round " << round << ", entry " << i;
+            ASSERT_EQ(seen[i].clip.rect, expected[i].clip.rect) << "round " << round << ", entry " << i;
+        }
+    }
+    EXPECT_GT(DrawOrder::Current().Entries().size(), 20);
+}
+
 TEST_F(Drawing, NoticesEveryChangeThatNeedsANewFrame) {
     const TexturePtr texture = Texture::FromBitmap(Bitmap::Filled({1, 1}, Red));
     RawImage& picture = Place<RawImage>(Root(), {}, {100, 100});

@@ -34,24 +34,24 @@ Batcher::View StageView(Rows rows) {
     return ViewOf(Rect::FromCorners(-half, half), Screen::Viewport(), rows);
 }
 
-void Submit(const Batcher& batcher, const Batcher::View& view, Texture* target, Color background) {
+void Submit(const Batcher& batcher, const Batcher::View& view, Texture* target, Color background, bool isFrame) {
     if (!state->gpu) state->gpu.emplace();
-    state->gpu->Begin(target, target ? target->Size() : Screen::Size(), background);
+    state->gpu->Begin(target, target ? target->Size() : Screen::Size(), background, isFrame);
     state->gpu->Draw(batcher, view.worldToPixels.xAxis.x);
     state->statistics = {static_cast<int>(batcher.Batches().size()), batcher.GraphicCount(),
                          static_cast<int>(batcher.Vertices().size())};
 }
 
-void DrawInto(Texture& target, DrawOrder& order, const Batcher::View& view, Color background) {
+void DrawInto(Texture& target, DrawOrder& order, const Batcher::View& view, Color background, bool isFrame = false) {
     state->textureBatcher.Build(order.Entries(), view);
-    Submit(state->textureBatcher, view, &target, background);
+    Submit(state->textureBatcher, view, &target, background, isFrame);
 }
 
 }  // namespace
 
 Bitmap Renderer::Capture() {
     const TexturePtr target = Texture::Blank(Screen::Size());
-    RenderStageTo(target);
+    DrawInto(*target, DrawOrder::Current(), StageView(Rows::TopDown), SideBarColor);
     return state->gpu->ReadPixels();
 }
 
@@ -59,8 +59,8 @@ void Renderer::SavePng(const Path& file) {
     WriteFile(file, Capture().ToPng());
 }
 
-void Renderer::RenderStageTo(const TexturePtr& target) {
-    DrawInto(*target, DrawOrder::Current(), StageView(Rows::TopDown), SideBarColor);
+void Renderer::DrawFrameInto(const TexturePtr& target) {
+    DrawInto(*target, DrawOrder::Current(), StageView(Rows::TopDown), SideBarColor, true);
 }
 
 void Renderer::RenderTo(const TexturePtr& target, Node& node) {
@@ -91,8 +91,9 @@ bool Renderer::DrawFrame(bool force) {
     const Batcher::View view = StageView(Rows::BottomUp);
     Batcher& batcher = state->windowBatcher;
     batcher.Build(DrawOrder::Current().Entries(), view);
-    if (!force && batcher.SameAsLastBuild()) return false;
-    Submit(batcher, view, nullptr, SideBarColor);
+    const bool videoFrameWaits = state->gpu && state->gpu->VideoFrameWaits();
+    if (!force && !videoFrameWaits && batcher.SameAsLastBuild()) return false;
+    Submit(batcher, view, nullptr, SideBarColor, true);
     return true;
 }
 

@@ -24,8 +24,9 @@ public:
     /// The stage as it stands, at the screen's size.
     static Bitmap Capture();
     static void SavePng(const Path& file);
-    /// The same, into a blank texture of the screen's size.
-    static void RenderStageTo(const TexturePtr& target);
+    /// As a frame of the window draws the stage, into a blank texture of the screen's size: unlike `Capture`, when two
+    /// videos change in one frame, the second may show its new frame only in the next.
+    static void DrawFrameInto(const TexturePtr& target);
     /// Draws a node and all below it into a blank texture, which its rectangle fills.
     static void RenderTo(const TexturePtr& target, Node& node);
     /// Of the latest drawing.

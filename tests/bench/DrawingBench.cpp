@@ -83,7 +83,7 @@ double Median(std::vector<double> values) {
 void FrameAgainstBareGl(benchmark::State& state) {
     TileScene scene;
     const TexturePtr target = Texture::Blank(ScreenSize);
-    Renderer::RenderStageTo(target);
+    Renderer::DrawFrameInto(target);
     BareQuads bare(ScreenSize, scene.picture, scene.tile);
     std::vector<Rect> tiles(TileCount);
 
@@ -91,7 +91,7 @@ void FrameAgainstBareGl(benchmark::State& state) {
     for (auto _ : state) {
         engineTimes.push_back(MillisecondsOf([&] {
             scene.Step();
-            Renderer::RenderStageTo(target);
+            Renderer::DrawFrameInto(target);
         }));
         for (int i = 0; i < TileCount; ++i) tiles[i] = TileAt(i);
         bareTimes.push_back(MillisecondsOf([&] { bare.Draw(tiles, TileAlpha); }));

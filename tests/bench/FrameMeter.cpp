@@ -48,7 +48,7 @@ void FrameMeter::Begin() {
 void FrameMeter::Draw() {
     if (!_drawing) return;
     if (_target->Size() != Screen::Size()) _target = Texture::Blank(Screen::Size());
-    Renderer::RenderStageTo(_target);
+    Renderer::DrawFrameInto(_target);
     glFinish();
 }
 

@@ -50,7 +50,11 @@ void Gpu::SetUpVertexBuffer() {
     DescribeAttribute(GpuProgram::Extra, 4, GL_FLOAT, offsetof(PixelVertex, extra));
 }
 
-void Gpu::Begin(Texture* target, PixelSize size, Color background) {
+void Gpu::Begin(Texture* target, PixelSize size, Color background, bool isFrame) {
+    _isFrame = isFrame;
+    _videoFrameStored = false;
+    // A picture of the stage stores every new video frame, but the window still shows the one it left waiting.
+    if (isFrame) _videoFrameWaits = false;
     // Before any look-up, since a new texture may have the address of one that is gone.
     std::erase_if(_textures, [](const auto& entry) { return entry.second.IsOrphan(); });
     if (target)
@@ -89,7 +93,12 @@ bool Gpu::Apply(const Batcher::Batch& batch, float pixelsPerUnit) {
     const Shader* shader = state.material ? &state.material->GetShader() : defaultShader;
     const bool rounded = state.radius > 0;
     GpuTexture& copy = CopyOf(state.texture ? *state.texture : *_white);
-    if (!copy.Bind(state.mipmapLevel)) return false;
+    // Storing a video frame is the costliest thing in most frames that have one, and in a frame where two videos
+    // change, as the carousel's cards do, the second keeps its last frame until the next: a frame later at most.
+    const bool bound = copy.Bind(state.mipmapLevel, _isFrame && _videoFrameStored);
+    _videoFrameStored |= copy.LastVideoFrame() == GpuTexture::VideoFrame::Stored;
+    _videoFrameWaits |= copy.LastVideoFrame() == GpuTexture::VideoFrame::Waiting;
+    if (!bound) return false;
     const bool planes = copy.HasPlanes();
     GpuProgram& program = _programs.try_emplace({shader, rounded, planes}, *shader, rounded, planes).first->second;
     if (!program.Use()) return false;

@@ -28,9 +28,12 @@ public:
     Gpu(const Gpu&) = delete;
     ~Gpu();
 
-    /// Chooses where to draw, and clears it. Null is the window.
-    void Begin(Texture* target, PixelSize size, Color background);
+    /// Chooses where to draw, and clears it. Null is the window. In a frame, as against a picture of the stage as it
+    /// stands, a video frame may wait: see `Apply`.
+    void Begin(Texture* target, PixelSize size, Color background, bool isFrame);
     void Draw(const Batcher& batcher, float pixelsPerUnit);
+    /// Whether the last drawing left a video frame for the next, which must then be drawn even if nothing else changed.
+    bool VideoFrameWaits() const { return _videoFrameWaits; }
     /// What has been drawn, from row 0 on.
     Bitmap ReadPixels() const;
     Renderer::TextureMemory HeldTextures() const;
@@ -50,6 +53,7 @@ private:
     TexturePtr _white;
     unsigned _vertexBuffer = 0, _vertexArray = 0;
     PixelSize _targetSize;
+    bool _isFrame = false, _videoFrameStored = false, _videoFrameWaits = false;
     /// Freed memory given back to the system, after copies were let go.
     std::shared_future<void> _trimming;
 };

@@ -85,16 +85,25 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(_chroma.size(), _chroma.data());
 }
 
-bool GpuTexture::Bind(int mipmapLevel) {
+bool GpuTexture::Bind(int mipmapLevel, bool videoMayWait) {
     glBindTexture(GL_TEXTURE_2D, _handle);
     if (mipmapLevel > 0) WillBeDrawnSmall();
     const TexturePtr source = _source.lock();
     const bool drawnInDriversOrder = _target && targetOrder == GL_BGRA_EXT;
     const bool wantsSmallerLevels = _isDrawnSmall && !_hasStorage && !_coverage && !_planes;
-    if (source->Version() != _version)
-        Upload(*source);
-    else if (_size.Area() > 0 && (drawnInDriversOrder || wantsSmallerLevels))
+    _videoFrame = VideoFrame::None;
+    if (source->Version() != _version) {
+        source->PaintIfAsked();
+        const bool videoFrame = source->_format == Texture::Format::Yuv420 && !source->_pixels.empty();
+        if (videoFrame && videoMayWait && _planes) {
+            _videoFrame = VideoFrame::Waiting;
+        } else {
+            Upload(*source);
+            if (videoFrame) _videoFrame = VideoFrame::Stored;
+        }
+    } else if (_size.Area() > 0 && (drawnInDriversOrder || wantsSmallerLevels)) {
         CopyToNewRoom();
+    }
     if (_size.Area() == 0) return false;
     _lastDrawn = Clock::RealTime();
     if (_planes) {

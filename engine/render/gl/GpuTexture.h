@@ -19,8 +19,13 @@ public:
     ~GpuTexture();
 
     bool IsOrphan() const { return _source.expired(); }
-    /// Binds it to the active unit, brought up to date. False when there is no picture.
-    bool Bind(int mipmapLevel = 0);
+    /// What the last `Bind` did with a new video frame.
+    enum class VideoFrame { None, Stored, Waiting };
+
+    /// Binds it to the active unit, brought up to date. False when there is no picture. Where `videoMayWait`, a new
+    /// video frame is left for a later `Bind` if the one before is still there to be shown.
+    bool Bind(int mipmapLevel = 0, bool videoMayWait = false);
+    VideoFrame LastVideoFrame() const { return _videoFrame; }
     /// Whether, as last bound, it holds a video frame's planes, its own texture the brightness: its programs turn them
     /// into colours as they sample them, rather than the processor as it is uploaded.
     bool HasPlanes() const { return _planes; }
@@ -62,6 +67,7 @@ private:
     /// Empty while there is no picture.
     PixelSize _size;
     bool _coverage = false, _planes = false;
+    VideoFrame _videoFrame = VideoFrame::None;
     /// Its room was made to be drawn into.
     bool _target = false;
     /// Room made once and for all, for the picture and its smaller levels.

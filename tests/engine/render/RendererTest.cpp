@@ -219,6 +219,57 @@ TEST_F(Drawing, AVideoFrameDrawnAtItsOwnSizeShowsTheProcessorsColours) {
     for (size_t i = 0; i < shot.pixels.size(); ++i) ASSERT_NEAR(shot.pixels[i], expected.pixels[i], 4) << "byte " << i;
 }
 
+// Storing a video frame is costly, so a frame of the window stores one at most when it already has pictures of them
+// all: where two videos change at once, the second shows its new frame a frame later. A shot shows them as they stand.
+TEST_F(Drawing, InAFrameASecondVideoShowsItsNewFrameInTheNextAndAShotShowsBoth) {
+    constexpr PixelSize Size{4, 4};
+    const auto frame = [&](uint8_t brightness) {
+        std::vector<uint8_t> planes(Size.Area() + 2 * Texture::ChromaSize(Size).Area(), 128);
+        std::fill_n(planes.begin(), Size.Area(), brightness);
+        return planes;
+    };
+    constexpr uint8_t Dark = 16, Bright = 235;
+    Node& videos = Root().AddChild();
+    videos.SetSize(Stage::DesignSize);
+    const TexturePtr first = Texture::Blank(), second = Texture::Blank();
+    for (const auto& [video, x] : {std::pair(first, -100.0f), std::pair(second, 100.0f)}) {
+        video->SetPixels(Texture::Format::Yuv420, Size, frame(Dark));
+        Place<RawImage>(videos, {x, 0}, {100, 100}).SetTexture(video);
+    }
+    RawImage& drawn = Place<RawImage>(Root(), {}, Stage::DesignSize);
+    const TexturePtr target = Texture::Blank(Screen::Size());
+    drawn.SetTexture(target);
+    // What the frame drew, seen in a shot of the texture alone.
+    const auto expectFrame = [&](Color left, Color right) {
+        drawn.GetNode().SetActive(false);
+        Renderer::DrawFrameInto(target);
+        videos.SetActive(false);
+        drawn.GetNode().SetActive(true);
+        Expect({{{-100, 0}, left}, {{100, 0}, right}});
+        videos.SetActive(true);
+    };
+
+    expectFrame(Black, Black);
+    first->SetPixels(Texture::Format::Yuv420, Size, frame(Bright));
+    second->SetPixels(Texture::Format::Yuv420, Size, frame(Bright));
+    expectFrame(White, Black);
+    expectFrame(White, White);
+
+    first->SetPixels(Texture::Format::Yuv420, Size, frame(Dark));
+    second->SetPixels(Texture::Format::Yuv420, Size, frame(Dark));
+    drawn.GetNode().SetActive(false);
+    Expect({{{-100, 0}, Black}, {{100, 0}, Black}});
+
+    // The window draws a still picture only once; one with a video frame left waiting, once more.
+    EXPECT_TRUE(Renderer::DrawFrame(false));
+    EXPECT_FALSE(Renderer::DrawFrame(false));
+    first->SetPixels(Texture::Format::Yuv420, Size, frame(Bright));
+    second->SetPixels(Texture::Format::Yuv420, Size, frame(Bright));
+    EXPECT_TRUE(Renderer::DrawFrame(false));
+    EXPECT_TRUE(Renderer::DrawFrame(false));
+    EXPECT_FALSE(Renderer::DrawFrame(false));
+}
+
 // Text's page of glyphs gets a few small ones at a time: only the parts that changed are stored again, and whatever
 // lies between them, or was stored before, stays as it was.
 TEST_F(Drawing, PartsOfAPageChangedAfterItWasDrawnShowWithAllElseKept) {

@@ -89,8 +89,7 @@ void DrawOrder::Visit(Node& node, int parent, Canvas given, int last) {
 
     const int index = static_cast<int>(_branches.size());
     const Canvas canvas = node.OwnCanvas().value_or(given);
-    _branches.push_back({&node, parent, nullptr, canvas, given});
-    _branches.back().firstLeaf = static_cast<int>(_visited.size());
+    _branches.push_back({&node, parent, nullptr, canvas, given, 1, static_cast<int>(_visited.size())});
     for (const auto& behaviour : node.Behaviours()) {
         if (!behaviour->IsRunning()) continue;
         if (auto* graphic = BehaviourCast<Graphic>(behaviour.get()))

@@ -11,7 +11,8 @@ namespace keepsake {
 class Mask;
 
 /// The running graphics of a tree, back to front: by sorting layer, then canvas order, then sibling order. Drawing and
-/// taps both go by it. The list is made again only when the tree has changed, and needs no graphics context.
+/// taps both go by it. The list is made again only when the tree has changed, and then only the parts that changed are
+/// visited again. It needs no graphics context.
 class DrawOrder {
 public:
     /// What the masks above a graphic leave of the world.

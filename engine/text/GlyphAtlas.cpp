@@ -68,6 +68,7 @@ void GlyphAtlas::Want(const Font& font, unsigned glyph, float size, float spread
 // A form's texts bring many new glyphs at once. The pictures do not depend on the order they are made in, and they are
 // placed in the order they were asked for, so the page comes out the same however the threads ran.
 void GlyphAtlas::RasteriseWanted() {
+    if (_wantedFrame != Clock::Frame()) return _wanted.clear();
     std::vector<Key> fresh;
     std::set<Key> seen;
     for (const Key& key : std::exchange(_wanted, {}))

@@ -32,6 +32,8 @@ public:
     /// Notes a glyph that `Find` is soon asked for. The next `Find` in the same frame first rasterises all the noted
     /// ones that are new, on several threads, and places them in the order they were noted.
     void Want(const Font& font, unsigned glyph, float size, float spread, float shift);
+    /// Rasterises now what has been noted in this frame, as the next `Find` would.
+    void RasteriseWanted();
     const TexturePtr& Page() const { return _page; }
     /// Counts the pages.
     int Generation() const { return _generation; }
@@ -50,7 +52,6 @@ private:
 
     static Key KeyOf(const Font& font, unsigned glyph, float size, float spread, float shift);
     static Font::GlyphPicture Rasterise(const Key& key);
-    void RasteriseWanted();
     Entry Place(const Key& key, const Font::GlyphPicture& picture);
     void StartPage();
     std::optional<PixelRect> Allocate(PixelSize size);

@@ -19,7 +19,7 @@ namespace {
 constexpr float DefaultMinSizeShare = 0.6f;
 /// Below this size in pixels, whole-pixel places would space the letters unevenly.
 constexpr float FinePlacingSize = 40;
-constexpr float FinePlacesPerPixel = 3;
+constexpr int FinePlacesPerPixel = 3;
 
 struct Translation {
     Label::Translator translator;
@@ -177,9 +177,9 @@ void Label::ForEachLayer(Use use) const {
 }
 
 template <class Use>
-void Label::PlaceGlyphs(float density, float outline, float drop, Use use) const {
+void Label::PlaceGlyphs(const TextLayout& layout, float density, float outline, float drop, Use use) const {
     const Vec2 origin = LayoutOrigin();
-    for (const TextLayout::Glyph& glyph : Layout().glyphs) {
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
         GlyphPlace place{.density = std::min(density, GlyphAtlas::LargestGlyphSize / std::max(glyph.size, 1.0f))};
         place.size = glyph.size * place.density;
         const float places = place.size < FinePlacingSize ? FinePlacesPerPixel : 1;
@@ -192,12 +192,33 @@ void Label::PlaceGlyphs(float density, float outline, float drop, Use use) const
     }
 }
 
+void Label::PrepareGlyphs(std::string_view characters) const {
+    GlyphAtlas& atlas = GlyphAtlas::Current();
+    const float density = Density();
+    std::optional<TextLayout> others;
+    if (!characters.empty()) {
+        TextLayout::Settings settings = _settings;
+        settings.box = {0, 0};
+        others = TextLayout::Make(characters, settings);
+    }
+    ForEachLayer([&](float outline, float drop, const std::optional<Color>&) {
+        PlaceGlyphs(others ? *others : Layout(), density, outline, drop,
+                    [&](const TextLayout::Glyph& glyph, const GlyphPlace& place) {
+                        const int places = others && place.size < FinePlacingSize ? FinePlacesPerPixel : 1;
+                        for (int step = 0; step < places; ++step)
+                            atlas.Want(*glyph.font, glyph.id, place.size, place.spread,
+                                       others ? static_cast<float>(step) / places : place.shift);
+                    });
+    });
+    atlas.RasteriseWanted();
+}
+
 // The glyphs that the mesh will need are rasterised with those of the frame's other labels.
 bool Label::PrepareMesh() {
     GlyphAtlas& atlas = GlyphAtlas::Current();
     const float density = Density();
     ForEachLayer([&](float outline, float drop, const std::optional<Color>&) {
-        PlaceGlyphs(density, outline, drop, [&](const TextLayout::Glyph& glyph, const GlyphPlace& place) {
+        PlaceGlyphs(Layout(), density, outline, drop, [&](const TextLayout::Glyph& glyph, const GlyphPlace& place) {
             atlas.Want(*glyph.font, glyph.id, place.size, place.spread, place.shift);
         });
     });
@@ -215,7 +236,7 @@ void Label::AddLayers(Mesh& faces) {
 }
 
 void Label::AddGlyphs(Mesh& mesh, float outline, float drop, std::optional<Color> color) const {
-    PlaceGlyphs(_builtDensity, outline, drop, [&](const TextLayout::Glyph& glyph, const GlyphPlace& place) {
+    PlaceGlyphs(Layout(), _builtDensity, outline, drop, [&](const TextLayout::Glyph& glyph, const GlyphPlace& place) {
         const auto [bounds, uv] =
             GlyphAtlas::Current().Find(*glyph.font, glyph.id, place.size, place.spread, place.shift);
         const std::optional<Color> own = color ? color : glyph.color;

@@ -63,6 +63,10 @@ public:
     float PreferredHeight() const override;
     /// Of any text in this label's settings, wrapped at `width` unless that is 0.
     Vec2 Measure(std::string_view text, float width = 0) const;
+    /// Rasterises now the glyphs that the label would need for these characters at its present size and style, in
+    /// every place a pen can take; with none, those of its own text where it stands. For a label that is hidden until
+    /// something happens, or that will show numbers: the frame that first shows them then has nothing to rasterise.
+    void PrepareGlyphs(std::string_view characters = {}) const;
     /// A texture coordinate at which the label's texture is solid, for underlines.
     static Vec2 SolidUv();
 
@@ -96,7 +100,7 @@ private:
     template <class Use>
     void ForEachLayer(Use use) const;
     template <class Use>
-    void PlaceGlyphs(float density, float outline, float drop, Use use) const;
+    void PlaceGlyphs(const TextLayout& layout, float density, float outline, float drop, Use use) const;
     void AddLayers(Mesh& faces);
     void AddGlyphs(Mesh& mesh, float outline, float drop, std::optional<Color> color) const;
 

@@ -131,6 +131,11 @@ void GamingView::InitGame(bool isRestartGame) {
 
     _parts.progress->Init();
     _combo->Reset();
+    // What a match shows only once it is under way has its glyphs made now, while the level opens, rather than in
+    // the frame after a tap.
+    _combo->PrepareGlyphs();
+    _parts.effects->PrepareGlyphs();
+    for (const Label* label : _objLowSpace->FindAllInChildren<Label>()) label->PrepareGlyphs();
     InitControls();
     _developerTools->InitGame();
     _startup->Begin();

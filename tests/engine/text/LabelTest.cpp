@@ -111,6 +111,28 @@ TEST_F(Labels, GiveEffectsSixVerticesAGlyphAndTheOutlineFollows) {
     EXPECT_EQ(label.CurrentMesh().Bounds(), before.Bounds());
 }
 
+// A label that is hidden until later, or that will show numbers, can have its glyphs made ahead: then showing its
+// text, or any number in any place, makes none.
+TEST_F(Labels, ShowPreparedCharactersAnywhereWithoutRasterisingMore) {
+    node.SetSize({400, 60});
+    label.SetFontSize(30);
+    label.SetOutlineColor(Color::Black());
+    label.SetAlign(TextAlign::Center);
+    label.SetText("Combo!");
+    label.PrepareGlyphs();
+    label.PrepareGlyphs("+0123456789");
+    const auto version = [] { return GlyphAtlas::Current().Page()->Version(); };
+    const uint64_t prepared = version();
+    for (const std::string text : {"Combo!", "+1", "+20", "+358", "+4096", "+71", "+999", "+12345"}) {
+        label.SetText(text);
+        (void)label.CurrentMesh();
+        EXPECT_EQ(version(), prepared) << text;
+    }
+    label.SetText("+Q");
+    (void)label.CurrentMesh();
+    EXPECT_NE(version(), prepared) << "a glyph that was not prepared";
+}
+
 TEST_F(Labels, ShowOneTexelAPixelAtAnyWindowSizeAndOutliveAFullAtlas) {
     label.SetText("WM@&%QG");
     label.SetFontSize(100);

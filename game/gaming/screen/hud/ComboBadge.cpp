@@ -34,6 +34,11 @@ void ComboBadge::Reset() {
     SetHeld(false);
 }
 
+void ComboBadge::PrepareGlyphs() const {
+    for (const Label* label : _objCombo->FindAllInChildren<Label>()) label->PrepareGlyphs();
+    _txtCombo->PrepareGlyphs("X0123456789");
+}
+
 void ComboBadge::SetGameCombo(int combo) {
     _isCombo = combo >= LeastShownCombo;
     _objCombo->SetActive(_isCombo);

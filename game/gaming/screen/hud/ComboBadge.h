@@ -16,6 +16,8 @@ public:
     void Update() override;
 
     void Reset();
+    /// Of the badge's texts, which show only once a combo is under way.
+    void PrepareGlyphs() const;
     void SetGameCombo(int combo);
     /// Stops the countdown between two boards.
     void SetHeld(bool held) { _isNextGameAnim = held; }

@@ -60,6 +60,10 @@ void GamingUIGift::ClearGiftAnimations() {
     }
 }
 
+void GamingUIGift::PrepareGlyphs() const {
+    _txtGiftvalue.at(0)->Get<Label>().PrepareGlyphs("+0123456789");
+}
+
 Node& GamingUIGift::Take(Pool& pool, Vec2 position) {
     const auto free = std::ranges::find_if(pool, [](const auto& effect) { return !effect->ActiveSelf(); });
     Node& effect = free != pool.end() ? **free : *pool.emplace_back(Layouts::Clone(*pool.at(0), *pool.at(0)->Parent()));

@@ -24,6 +24,8 @@ public:
     void PlayGiftDisappearEffect(Vec2 beginPos);
     /// Takes everything away. Stars in flight never arrive.
     void ClearGiftAnimations();
+    /// Of the values that rise from a match.
+    void PrepareGlyphs() const;
 
 private:
     using Pool = std::vector<Ref<Node>>;

@@ -7,6 +7,8 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/render/PackedColor.h"
 
@@ -21,6 +23,22 @@ const stbi_uc* Data(std::string_view bytes) {
 // The decoder knows many more formats, which pictures from outside have no business reaching.
 bool IsPngOrJpeg(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
+}
+
+/// Copies a large block that will be freed without being read again, and hands each part back to the system once it
+/// is copied: a picture the size of the screen is then held about once while it is copied, not twice. The pages that
+/// hold the start and the end are kept, as the allocator may keep its notes there.
+void CopyReleasing(const uint8_t* from, size_t count, std::vector<uint8_t>& to) {
+    constexpr size_t Part = 1 << 20;
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    to.reserve(count);
+    for (size_t done = 0; done < count; done += Part) {
+        const size_t part = std::min(Part, count - done);
+        to.insert(to.end(), from + done, from + done + part);
+        const uintptr_t start = (reinterpret_cast<uintptr_t>(from + done) + page - 1) / page * page;
+        const uintptr_t end = reinterpret_cast<uintptr_t>(from + done + part) / page * page;
+        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    }
 }
 
 void Append(void* to, void* bytes, int count) {
@@ -61,7 +79,9 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
                               Channels),
         stbi_image_free);
     if (!pixels) return std::nullopt;
-    return Bitmap{size, {pixels.get(), pixels.get() + size.Area() * Channels}};
+    Bitmap bitmap{size, {}};
+    CopyReleasing(pixels.get(), size.Area() * Channels, bitmap.pixels);
+    return bitmap;
 }
 
 Color Bitmap::At(int x, int y) const {

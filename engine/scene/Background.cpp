@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <malloc.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Stage.h"
@@ -25,6 +27,11 @@ public:
         }
         _jobs.push_back({future, std::move(done), Clock::Frame()});
         return future;
+    }
+
+    void ReturnFreeMemory() {
+        if (_returning.valid() && _returning.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        _returning = Start([] { malloc_trim(0); }, nullptr);
     }
 
     void FinishAll() const {
@@ -57,6 +64,7 @@ private:
     }
 
     std::vector<Job> _jobs;
+    std::shared_future<void> _returning;
 };
 
 PerRun<BackgroundJobs> jobs;
@@ -65,6 +73,10 @@ PerRun<BackgroundJobs> jobs;
 
 std::shared_future<void> RunInBackground(std::function<void()> work, Callback<> done) {
     return jobs->Start(std::move(work), std::move(done));
+}
+
+void ReturnFreeMemory() {
+    jobs->ReturnFreeMemory();
 }
 
 double FinishBackgroundWork() {

@@ -14,6 +14,11 @@ namespace keepsake {
 /// only `done` runs, as if there had been some.
 std::shared_future<void> RunInBackground(std::function<void()> work, Callback<> done);
 
+/// Hands the heap's free pages back to the system, which the allocator does not do by itself for those below its top:
+/// for a moment when the game has moved on and much that it held is gone, such as pictures let go or a level left. On
+/// another thread, for it walks every heap; when one is still under way, it does nothing.
+void ReturnFreeMemory();
+
 /// Waits for all the work in flight. On virtual time, whoever steps the frames calls it between them: what the next
 /// frame delivers is then ready at its start, and the wait is no frame's. Returns the seconds waited.
 double FinishBackgroundWork();

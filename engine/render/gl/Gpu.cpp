@@ -1,11 +1,9 @@
 #include "engine/render/gl/Gpu.h"
 
 #include <algorithm>
-#include <chrono>
 #include <set>
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include "engine/core/Clock.h"
 #include "engine/device/Screen.h"
@@ -179,10 +177,8 @@ void Gpu::ReleaseIdleCopies(const Batcher& batcher) {
         copy.letGo();
         letGo = true;
     }
-    // The game has moved on from what these showed. What they held, and what was freed around them meanwhile, goes
-    // back to the system, which the allocator would not do by itself; on another thread, for it walks the whole heap.
-    const bool trimming = _trimming.valid() && _trimming.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    if (letGo && !trimming) _trimming = RunInBackground([] { malloc_trim(0); }, nullptr);
+    // The game has moved on from what these showed: what they held, and what was freed around them meanwhile.
+    if (letGo) ReturnFreeMemory();
 }
 
 GpuTexture& Gpu::CopyOf(Texture& texture) {

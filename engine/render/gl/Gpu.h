@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -54,8 +53,6 @@ private:
     unsigned _vertexBuffer = 0, _vertexArray = 0;
     PixelSize _targetSize;
     bool _isFrame = false, _videoFrameStored = false, _videoFrameWaits = false;
-    /// Freed memory given back to the system, after copies were let go.
-    std::shared_future<void> _trimming;
 };
 
 }  // namespace keepsake

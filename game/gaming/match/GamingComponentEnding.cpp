@@ -1,6 +1,7 @@
 // How an attempt ends: the revive, the settlement and the result dialogs.
 #include <algorithm>
 
+#include "engine/scene/Background.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/data/Constant.h"
 #include "game/data/constants/AnalyticsNames.h"
@@ -191,6 +192,9 @@ void GamingComponent::GameFaild(bool isOutSpace) {
 }
 
 void GamingComponent::OnGameEndEvent(int endType) {
+    // The attempt is over. Freed memory goes back to the system here, so that what each level leaves behind in the
+    // heaps does not add up over an evening's play.
+    ReturnFreeMemory();
     if (_currentStrategy) _currentStrategy->OnGameEndEvent(_context, endType);
 }
 

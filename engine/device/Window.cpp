@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -93,10 +94,21 @@ void Window::Open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const PixelSize size = options.size ? *options.size : SizeThatFitsTheDisplay();
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!_window) FailToOpen(SDL_GetError());
-    _context = SDL_GL_CreateContext(_window);
+    const auto open = [&] {
+        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (_window) _context = SDL_GL_CreateContext(_window);
+        if (_context) return;
+        if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+    };
+    // On X11 too a context of EGL's, as the phone has, which the thread that stores video frames can share; one of
+    // GLX's where there is none.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    open();
+    if (!_context) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        open();
+    }
     if (!_context) FailToOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(_window, SmallestSize.width, SmallestSize.height);
     SDL_GL_SetSwapInterval(1);

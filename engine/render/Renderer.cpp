@@ -83,6 +83,10 @@ void Renderer::WillDraw() {
     state->windowPromised = true;
 }
 
+void Renderer::VideoFrameSet(Texture& texture) {
+    if (RenderState* made = state.IfMade(); made && made->gpu) made->gpu->StoreAhead(texture);
+}
+
 Renderer::TextureMemory Renderer::HeldTextures() {
     return state->gpu ? state->gpu->HeldTextures() : TextureMemory{};
 }

@@ -25,7 +25,8 @@ public:
     static Bitmap Capture();
     static void SavePng(const Path& file);
     /// As a frame of the window draws the stage, into a blank texture of the screen's size: unlike `Capture`, when two
-    /// videos change in one frame, the second may show its new frame only in the next.
+    /// videos change in one frame and their frames could not be stored ahead, the second may show its new frame only
+    /// in the next.
     static void DrawFrameInto(const TexturePtr& target);
     /// Draws a node and all below it into a blank texture, which its rectangle fills.
     static void RenderTo(const TexturePtr& target, Node& node);
@@ -37,6 +38,8 @@ public:
     /// Promises a window before it is open, so that pictures are decoded ahead while it opens.
     static void WillDraw();
     static TextureMemory HeldTextures();
+    /// For `Texture`, as it is given a video frame: the frame may be stored ahead of the drawing that shows it.
+    static void VideoFrameSet(Texture& texture);
 
     /// For the window: draws into the bound framebuffer. False, and nothing is drawn, when the picture would be the
     /// same as last time and `force` is off.

@@ -56,6 +56,14 @@ Bitmap FromCoverage(PixelSize size, const std::vector<uint8_t>& coverage) {
 
 Texture::Texture(std::string name) : _name(std::move(name)), _version(NextVersion()) {}
 
+Texture::~Texture() {
+    AwaitReaders();
+}
+
+void Texture::AwaitReaders() {
+    if (_pixelsRead.valid()) std::exchange(_pixelsRead, {}).wait();
+}
+
 TexturePtr Texture::FromFile(Path file) {
     TexturePtr texture(new Texture(file.string()));
     texture->_file = std::move(file);
@@ -184,8 +192,11 @@ void Texture::SetPixels(Format format, PixelSize size, std::vector<uint8_t> pixe
     _format = format;
     _size = size;
     _pixels = std::move(pixels);
-    if (format == Format::Yuv420) _pixels.reserve(_pixels.size() + YuvSlack);
     Touch({0, 0, size.width, size.height});
+    if (format == Format::Yuv420) {
+        _pixels.reserve(_pixels.size() + YuvSlack);
+        Renderer::VideoFrameSet(*this);
+    }
 }
 
 void Texture::SetPixels(PixelRect area, const uint8_t* pixels) {
@@ -211,6 +222,7 @@ void Texture::PaintIfAsked() {
 }
 
 void Texture::Clear() {
+    AwaitReaders();
     _paint = nullptr;
     _decoding.reset();
     if (!_size) _size.emplace();
@@ -224,6 +236,7 @@ void Texture::Clear() {
 }
 
 std::vector<uint8_t> Texture::TakeVideoFrame() {
+    AwaitReaders();
     std::vector<uint8_t> pixels = _format == Format::Yuv420 ? std::exchange(_pixels, {}) : std::vector<uint8_t>();
     Clear();
     return pixels;

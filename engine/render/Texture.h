@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,6 +33,9 @@ public:
         /// Video, BT.601 in limited range: the Y plane, then U and V at half the size, rounded up.
         Yuv420,
     };
+
+    Texture(const Texture&) = delete;
+    ~Texture();
 
     static TexturePtr FromFile(Path file);
     /// From PNG or JPEG bytes. Null, with nothing logged, when their header is neither.
@@ -110,6 +114,8 @@ private:
     static int ConvertYuv(PixelSize size, const uint8_t* yuv, std::vector<uint8_t>& rgba);
 
     void Touch(PixelRect area);
+    /// Before its pixels change or go: until a video frame stored on another thread has been read.
+    void AwaitReaders();
     /// The pixels of an encoded picture are dropped once uploaded; this brings them back, or takes them from the
     /// decoding under way.
     void Decode();
@@ -125,6 +131,8 @@ private:
     mutable std::optional<PixelSize> _size;
     Format _format = Format::Rgba;
     std::vector<uint8_t> _pixels;
+    /// Ready once nothing on another thread reads `_pixels` any longer.
+    std::shared_future<void> _pixelsRead;
     /// Of an encoded picture decoded on another thread, which did that too, so that its upload has less to do.
     bool _premultiplied = false;
     /// By the game's clock, when an encoded picture's pixels were last decoded.

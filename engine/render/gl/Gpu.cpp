@@ -25,6 +25,7 @@ void DescribeAttribute(GpuProgram::Attribute attribute, int count, GLenum type, 
 
 Gpu::Gpu() : _white(Texture::FromBitmap(Bitmap::Filled({1, 1}, Color::White()))) {
     if (!Screen::HasWindow()) _context.emplace();
+    _uploads = UploadThread::ForCurrentContext();
     SetUpVertexBuffer();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -91,8 +92,8 @@ bool Gpu::Apply(const Batcher::Batch& batch, float pixelsPerUnit) {
     const Shader* shader = state.material ? &state.material->GetShader() : defaultShader;
     const bool rounded = state.radius > 0;
     GpuTexture& copy = CopyOf(state.texture ? *state.texture : *_white);
-    // Storing a video frame is the costliest thing in most frames that have one, and in a frame where two videos
-    // change, as the carousel's cards do, the second keeps its last frame until the next: a frame later at most.
+    // Storing a video frame here, where it was not stored ahead, is the costliest thing in most frames that have one,
+    // and in a frame where two videos change so, the second keeps its last frame until the next: a frame later at most.
     const bool bound = copy.Bind(state.mipmapLevel, _isFrame && _videoFrameStored);
     _videoFrameStored |= copy.LastVideoFrame() == GpuTexture::VideoFrame::Stored;
     _videoFrameWaits |= copy.LastVideoFrame() == GpuTexture::VideoFrame::Waiting;
@@ -179,6 +180,11 @@ void Gpu::ReleaseIdleCopies(const Batcher& batcher) {
     }
     // The game has moved on from what these showed: what they held, and what was freed around them meanwhile.
     if (letGo) ReturnFreeMemory();
+}
+
+void Gpu::StoreAhead(Texture& texture) {
+    if (const auto copy = _textures.find(&texture); _uploads && copy != _textures.end())
+        copy->second.StoreAhead(texture, *_uploads);
 }
 
 GpuTexture& Gpu::CopyOf(Texture& texture) {

@@ -9,6 +9,7 @@
 #include "engine/render/gl/GpuProgram.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/gl/UploadThread.h"
 
 namespace keepsake {
 
@@ -36,6 +37,9 @@ public:
     /// What has been drawn, from row 0 on.
     Bitmap ReadPixels() const;
     Renderer::TextureMemory HeldTextures() const;
+    /// Starts storing a video frame just set on the upload thread, where there is one and it has a copy of that
+    /// texture already.
+    void StoreAhead(Texture& texture);
 
 private:
     void SetUpVertexBuffer();
@@ -46,6 +50,8 @@ private:
     GpuTexture& CopyOf(Texture& texture);
 
     std::optional<OffscreenContext> _context;
+    /// Stores video frames as they are set, where the context can be shared; otherwise they are stored as drawn.
+    std::unique_ptr<UploadThread> _uploads;
     std::map<const Texture*, GpuTexture> _textures;
     /// By shader, and whether it rounds corners and takes a video frame's planes.
     std::map<std::tuple<const Shader*, bool, bool>, GpuProgram> _programs;

@@ -54,6 +54,13 @@ void SetParameters(int smallerLevels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
+/// Of a video frame's two colour planes: taken nearest, as the processor's conversion takes them.
+void SetChromaParameters() {
+    SetParameters(0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
 }  // namespace
 
 void GpuTexture::HalveRows(const uint8_t* rows, int width, int rowCount, uint8_t* half) {
@@ -80,20 +87,59 @@ GpuTexture::GpuTexture(Texture& source) : _source(source.weak_from_this()) {
 }
 
 GpuTexture::~GpuTexture() {
+    if (_storing.valid()) _storing.wait();
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteTextures(1, &_handle);
     glDeleteTextures(_chroma.size(), _chroma.data());
+    glDeleteTextures(_ahead.size(), _ahead.data());
+}
+
+void GpuTexture::StoreAhead(Texture& source, UploadThread& uploads) {
+    const PixelSize size = source.Size();
+    if (!_planes || size != _size || source._format != Texture::Format::Yuv420 || source._pixels.empty()) return;
+    // Frames set faster than they are drawn: the one not shown yet is stored over.
+    if (_storing.valid()) _storing.wait();
+    const PixelSize chroma = Texture::ChromaSize(size);
+    if (!_ahead[0] || size != _aheadSize) {
+        glDeleteTextures(_ahead.size(), _ahead.data());
+        glGenTextures(_ahead.size(), _ahead.data());
+        for (const unsigned plane : _ahead) {
+            glBindTexture(GL_TEXTURE_2D, plane);
+            plane == _ahead[0] ? SetParameters(0) : SetChromaParameters();
+            const PixelSize side = plane == _ahead[0] ? size : chroma;
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side.width, side.height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        }
+        _aheadSize = size;
+    }
+    const uint8_t* yuv = source._pixels.data();
+    _storing = uploads.Store({{_ahead[0], size, yuv},
+                              {_ahead[1], chroma, yuv + size.Area()},
+                              {_ahead[2], chroma, yuv + size.Area() + chroma.Area()}});
+    _storingVersion = source.Version();
+    source._pixelsRead = _storing;
+}
+
+void GpuTexture::TakeStoredAhead(uint64_t sourceVersion) {
+    std::exchange(_storing, {}).wait();
+    if (sourceVersion != _storingVersion || !_planes || _size != _aheadSize) return;
+    std::swap(_handle, _ahead[0]);
+    std::swap(_chroma[0], _ahead[1]);
+    std::swap(_chroma[1], _ahead[2]);
+    _version = _storingVersion;
+    glBindTexture(GL_TEXTURE_2D, _handle);
 }
 
 bool GpuTexture::Bind(int mipmapLevel, bool videoMayWait) {
     glBindTexture(GL_TEXTURE_2D, _handle);
     if (mipmapLevel > 0) WillBeDrawnSmall();
     const TexturePtr source = _source.lock();
+    if (source->Version() != _version) source->PaintIfAsked();
+    // Also one painted just now.
+    if (_storing.valid()) TakeStoredAhead(source->Version());
     const bool drawnInDriversOrder = _target && targetOrder == GL_BGRA_EXT;
     const bool wantsSmallerLevels = _isDrawnSmall && !_hasStorage && !_coverage && !_planes;
     _videoFrame = VideoFrame::None;
     if (source->Version() != _version) {
-        source->PaintIfAsked();
         const bool videoFrame = source->_format == Texture::Format::Yuv420 && !source->_pixels.empty();
         if (videoFrame && videoMayWait && _planes) {
             _videoFrame = VideoFrame::Waiting;
@@ -125,6 +171,7 @@ bool GpuTexture::Bind(int mipmapLevel, bool videoMayWait) {
 
 void GpuTexture::BindAsTarget() {
     const TexturePtr source = _source.lock();
+    if (_storing.valid()) TakeStoredAhead(0);
     const PixelSize size = source->Size();
     source->Clear();
     _version = source->Version();
@@ -161,7 +208,8 @@ bool GpuTexture::CanBeRemade() const {
 }
 
 int64_t GpuTexture::Bytes() const {
-    if (_planes) return _size.Area() + 2 * Texture::ChromaSize(_size).Area();
+    const auto planeBytes = [](PixelSize size) { return size.Area() + 2 * Texture::ChromaSize(size).Area(); };
+    if (_planes) return planeBytes(_size) + (_ahead[0] ? planeBytes(_aheadSize) : 0);
     int64_t bytes = 0;
     for (int level = 0; level <= _smallerLevels; ++level)
         bytes += int64_t{std::max(_size.width >> level, 1)} * std::max(_size.height >> level, 1);
@@ -205,9 +253,7 @@ void GpuTexture::StorePlanes(PixelSize size, const uint8_t* yuv) {
         glGenTextures(_chroma.size(), _chroma.data());
         for (const unsigned plane : _chroma) {
             glBindTexture(GL_TEXTURE_2D, plane);
-            SetParameters(0);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            SetChromaParameters();
         }
     }
     const PixelSize chroma = Texture::ChromaSize(size);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/UploadThread.h"
 
 namespace keepsake {
 
@@ -29,6 +30,9 @@ public:
     /// Whether, as last bound, it holds a video frame's planes, its own texture the brightness: its programs turn them
     /// into colours as they sample them, rather than the processor as it is uploaded.
     bool HasPlanes() const { return _planes; }
+    /// Starts storing the video frame just set on `uploads`' thread, into planes of its own, when a frame of that size
+    /// is shown already; the next `Bind` shows it, once stored. Otherwise `Bind` stores it itself.
+    void StoreAhead(Texture& source, UploadThread& uploads);
     /// Its smaller levels are made with its next upload, or at once if it has been uploaded without them.
     void WillBeDrawnSmall() { _isDrawnSmall = true; }
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
@@ -46,6 +50,8 @@ private:
     static void HalveRows(const uint8_t* rows, int width, int rowCount, uint8_t* half);
     void Upload(Texture& source);
     void StorePlanes(PixelSize size, const uint8_t* yuv);
+    /// Waits for the frame stored ahead, and shows it if it is still the source's picture.
+    void TakeStoredAhead(uint64_t sourceVersion);
     void StoreWithSmallerLevels(const Bitmap& bitmap);
     void CopyToNewRoom();
     void MakeRoomWithLevels(PixelSize size);
@@ -62,6 +68,12 @@ private:
     unsigned _handle = 0, _framebuffer = 0;
     /// Of a video frame: its colour planes.
     std::array<unsigned, 2> _chroma{};
+    /// Where a video frame is stored ahead while the one before is shown: brightness and colour planes, of that size.
+    std::array<unsigned, 3> _ahead{};
+    PixelSize _aheadSize;
+    /// Ready once the frame of that version is stored ahead.
+    std::shared_future<void> _storing;
+    uint64_t _storingVersion = 0;
     uint64_t _version = 0;
     double _lastDrawn = 0;
     /// Empty while there is no picture.

@@ -219,23 +219,28 @@ TEST_F(Drawing, AVideoFrameDrawnAtItsOwnSizeShowsTheProcessorsColours) {
     for (size_t i = 0; i < shot.pixels.size(); ++i) ASSERT_NEAR(shot.pixels[i], expected.pixels[i], 4) << "byte " << i;
 }
 
-// Storing a video frame is costly, so a frame of the window stores one at most when it already has pictures of them
-// all: where two videos change at once, the second shows its new frame a frame later. A shot shows them as they stand.
-TEST_F(Drawing, InAFrameASecondVideoShowsItsNewFrameInTheNextAndAShotShowsBoth) {
-    constexpr PixelSize Size{4, 4};
-    const auto frame = [&](uint8_t brightness) {
-        std::vector<uint8_t> planes(Size.Area() + 2 * Texture::ChromaSize(Size).Area(), 128);
-        std::fill_n(planes.begin(), Size.Area(), brightness);
+// A new video frame of the size shown is stored on another thread as it is set, and both videos show theirs in the
+// next frame. One of a new size is stored as it is drawn, which is costly, so a frame of the window stores one at most
+// when it already has pictures of them all: the second shows its new frame a frame later. A shot shows them as they
+// stand.
+TEST_F(Drawing, VideoFramesStoredAheadShowAtOnceAndOfANewSizeOneAFrame) {
+    const auto frame = [&](PixelSize size, uint8_t brightness) {
+        std::vector<uint8_t> planes(size.Area() + 2 * Texture::ChromaSize(size).Area(), 128);
+        std::fill_n(planes.begin(), size.Area(), brightness);
         return planes;
     };
+    constexpr PixelSize Small{4, 4}, Large{6, 6};
     constexpr uint8_t Dark = 16, Bright = 235;
     Node& videos = Root().AddChild();
     videos.SetSize(Stage::DesignSize);
     const TexturePtr first = Texture::Blank(), second = Texture::Blank();
-    for (const auto& [video, x] : {std::pair(first, -100.0f), std::pair(second, 100.0f)}) {
-        video->SetPixels(Texture::Format::Yuv420, Size, frame(Dark));
+    const auto setBoth = [&](PixelSize size, uint8_t brightness) {
+        for (const TexturePtr& video : {first, second})
+            video->SetPixels(Texture::Format::Yuv420, size, frame(size, brightness));
+    };
+    for (const auto& [video, x] : {std::pair(first, -100.0f), std::pair(second, 100.0f)})
         Place<RawImage>(videos, {x, 0}, {100, 100}).SetTexture(video);
-    }
+    setBoth(Small, Dark);
     RawImage& drawn = Place<RawImage>(Root(), {}, Stage::DesignSize);
     const TexturePtr target = Texture::Blank(Screen::Size());
     drawn.SetTexture(target);
@@ -250,24 +255,59 @@ TEST_F(Drawing, InAFrameASecondVideoShowsItsNewFrameInTheNextAndAShotShowsBoth) 
     };
 
     expectFrame(Black, Black);
-    first->SetPixels(Texture::Format::Yuv420, Size, frame(Bright));
-    second->SetPixels(Texture::Format::Yuv420, Size, frame(Bright));
-    expectFrame(White, Black);
+    setBoth(Small, Bright);
+    expectFrame(White, White);
+    // Set twice before a frame: the last is shown.
+    setBoth(Small, Dark);
+    setBoth(Small, Bright);
     expectFrame(White, White);
 
-    first->SetPixels(Texture::Format::Yuv420, Size, frame(Dark));
-    second->SetPixels(Texture::Format::Yuv420, Size, frame(Dark));
+    setBoth(Large, Dark);
+    expectFrame(Black, White);
+    expectFrame(Black, Black);
+
+    setBoth(Small, Bright);
     drawn.GetNode().SetActive(false);
-    Expect({{{-100, 0}, Black}, {{100, 0}, Black}});
+    Expect({{{-100, 0}, White}, {{100, 0}, White}});
 
     // The window draws a still picture only once; one with a video frame left waiting, once more.
     EXPECT_TRUE(Renderer::DrawFrame(false));
     EXPECT_FALSE(Renderer::DrawFrame(false));
-    first->SetPixels(Texture::Format::Yuv420, Size, frame(Bright));
-    second->SetPixels(Texture::Format::Yuv420, Size, frame(Bright));
+    setBoth(Large, Dark);
     EXPECT_TRUE(Renderer::DrawFrame(false));
     EXPECT_TRUE(Renderer::DrawFrame(false));
     EXPECT_FALSE(Renderer::DrawFrame(false));
+    setBoth(Large, Bright);
+    EXPECT_TRUE(Renderer::DrawFrame(false));
+    EXPECT_FALSE(Renderer::DrawFrame(false));
+}
+
+// The pixels of a frame being stored on the other thread stay until it has read them, however soon the frame is
+// replaced, handed back or dropped.
+TEST_F(Drawing, AVideoFrameStoredAheadIsReadBeforeItsPixelsGo) {
+    constexpr PixelSize Size{64, 64};
+    const auto frame = [&](uint8_t brightness) {
+        std::vector<uint8_t> planes(Size.Area() + 2 * Texture::ChromaSize(Size).Area(), 128);
+        std::fill_n(planes.begin(), Size.Area(), brightness);
+        return planes;
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        TexturePtr video = Texture::Blank();
+        video->SetPixels(Texture::Format::Yuv420, Size, frame(16));
+        RawImage& image = Place<RawImage>(Root(), {}, {100, 100});
+        image.SetTexture(video);
+        Expect({{{}, Black}});
+        video->SetPixels(Texture::Format::Yuv420, Size, frame(235));
+        std::vector<uint8_t> given = video->TakeVideoFrame();
+        std::ranges::fill(given, 0);
+        video->SetPixels(Texture::Format::Yuv420, Size, frame(235));
+        Expect({{{}, White}});
+        video->SetPixels(Texture::Format::Yuv420, Size, frame(16));
+        image.SetTexture(nullptr);
+        video.reset();
+        image.GetNode().Destroy();
+    }
 }
 
 // Text's page of glyphs gets a few small ones at a time: only the parts that changed are stored again, and whatever

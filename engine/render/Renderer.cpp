@@ -43,6 +43,7 @@ void Submit(const Batcher& batcher, const Batcher::View& view, Texture* target, 
 }
 
 void DrawInto(Texture& target, DrawOrder& order, const Batcher::View& view, Color background, bool isFrame = false) {
+    if (isFrame && state->gpu) state->gpu->PaintVideosAhead();
     state->textureBatcher.Build(order.Entries(), view);
     Submit(state->textureBatcher, view, &target, background, isFrame);
 }
@@ -94,6 +95,7 @@ Renderer::TextureMemory Renderer::HeldTextures() {
 bool Renderer::DrawFrame(bool force) {
     const Batcher::View view = StageView(Rows::BottomUp);
     Batcher& batcher = state->windowBatcher;
+    if (state->gpu) state->gpu->PaintVideosAhead();
     batcher.Build(DrawOrder::Current().Entries(), view);
     const bool videoFrameWaits = state->gpu && state->gpu->VideoFrameWaits();
     if (!force && !videoFrameWaits && batcher.SameAsLastBuild()) return false;

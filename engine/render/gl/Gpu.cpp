@@ -81,9 +81,16 @@ void Gpu::Draw(const Batcher& batcher, float pixelsPerUnit) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    if (_isFrame) _videosShown.clear();
     for (const Batcher::Batch& batch : batcher.Batches())
         if (Apply(batch, pixelsPerUnit))
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+}
+
+void Gpu::PaintVideosAhead() {
+    for (const Texture* video : _videosShown)
+        if (const auto copy = _textures.find(video); copy != _textures.end() && !copy->second.IsOrphan())
+            copy->second.PaintAhead();
 }
 
 bool Gpu::Apply(const Batcher::Batch& batch, float pixelsPerUnit) {
@@ -99,6 +106,8 @@ bool Gpu::Apply(const Batcher::Batch& batch, float pixelsPerUnit) {
     _videoFrameWaits |= copy.LastVideoFrame() == GpuTexture::VideoFrame::Waiting;
     if (!bound) return false;
     const bool planes = copy.HasPlanes();
+    if (planes && _isFrame && std::ranges::find(_videosShown, state.texture) == _videosShown.end())
+        _videosShown.push_back(state.texture);
     GpuProgram& program = _programs.try_emplace({shader, rounded, planes}, *shader, rounded, planes).first->second;
     if (!program.Use()) return false;
 

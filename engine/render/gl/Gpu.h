@@ -40,6 +40,9 @@ public:
     /// Starts storing a video frame just set on the upload thread, where there is one and it has a copy of that
     /// texture already.
     void StoreAhead(Texture& texture);
+    /// Before a frame is batched: the videos of the frame before that wait to be painted until drawn are painted now,
+    /// so that their frames are stored ahead while the batching goes on.
+    void PaintVideosAhead();
 
 private:
     void SetUpVertexBuffer();
@@ -59,6 +62,8 @@ private:
     unsigned _vertexBuffer = 0, _vertexArray = 0;
     PixelSize _targetSize;
     bool _isFrame = false, _videoFrameStored = false, _videoFrameWaits = false;
+    /// The textures of the videos in the last frame, never followed before they are looked up among the copies.
+    std::vector<const Texture*> _videosShown;
 };
 
 }  // namespace keepsake

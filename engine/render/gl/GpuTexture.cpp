@@ -119,6 +119,10 @@ void GpuTexture::StoreAhead(Texture& source, UploadThread& uploads) {
     source._pixelsRead = _storing;
 }
 
+void GpuTexture::PaintAhead() {
+    if (const TexturePtr source = _source.lock(); source && source->Version() != _version) source->PaintIfAsked();
+}
+
 void GpuTexture::TakeStoredAhead(uint64_t sourceVersion) {
     std::exchange(_storing, {}).wait();
     if (sourceVersion != _storingVersion || !_planes || _size != _aheadSize) return;

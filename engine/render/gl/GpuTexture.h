@@ -33,6 +33,8 @@ public:
     /// Starts storing the video frame just set on `uploads`' thread, into planes of its own, when a frame of that size
     /// is shown already; the next `Bind` shows it, once stored. Otherwise `Bind` stores it itself.
     void StoreAhead(Texture& source, UploadThread& uploads);
+    /// Paints the source now if it waits to be painted until drawn, as a video may.
+    void PaintAhead();
     /// Its smaller levels are made with its next upload, or at once if it has been uploaded without them.
     void WillBeDrawnSmall() { _isDrawnSmall = true; }
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.

@@ -89,9 +89,10 @@ void UploadThread::Run(const std::stop_token& stop) {
         _jobs.pop_front();
         lock.unlock();
 
+        // What the drawing context drew from these textures before is done first.
         constexpr GLuint64 Nanoseconds = 100'000'000;
-        while (glClientWaitSync(job.drawnBefore, 0, Nanoseconds) == GL_TIMEOUT_EXPIRED) {
-        }
+        GLenum waited = GL_TIMEOUT_EXPIRED;
+        while (waited == GL_TIMEOUT_EXPIRED) waited = glClientWaitSync(job.drawnBefore, 0, Nanoseconds);
         glDeleteSync(job.drawnBefore);
         for (const Plane& plane : job.planes) {
             glBindTexture(GL_TEXTURE_2D, plane.texture);

@@ -30,8 +30,9 @@ Operation Edit(void (IAPTestHelper::*edit)()) {
 }
 
 bool ChooseProduct(IAPTestHelper& helper) {
-    const IAPTestOrderData order = helper.Flows().settings.testOrder;
-    helper.ApplyShopInfoTestConfig(order.ShopId, order.IapType(), order.PayType());
+    const IAPTestOrderData order = IAPTestHelper::WithShopInfo(helper.Flows().settings.testOrder);
+    helper.ApplyShopInfoTestConfig(order.ShopId, order.ProductId, order.Price, order.CurrencyCode, order.IapType(),
+                                   order.PayType());
     return true;
 }
 
@@ -81,6 +82,20 @@ void Assign(IAPTestHelper& helper, const std::vector<std::string>& assignments) 
     }
 }
 
+/// The entries of the harness that the last answer gave, up to this step.
+struct Answered {
+    Ref<IAPTestHelper> helper;
+    int step = 0;
+};
+
+/// Those written since the last answer, also between commands, the oldest first.
+std::vector<std::string> NewEntries(IAPTestHelper& helper) {
+    static Answered answered;
+    if (answered.helper != &helper) answered = {helper, 0};
+    const IAPTestLog& log = helper.Flows().log;
+    return log.EntriesAfter(std::exchange(answered.step, log.Step()));
+}
+
 Json Summaries(const std::vector<IAPTestOrderData>& orders) {
     Json summaries = Json::array();
     for (const IAPTestOrderData& order : orders) summaries.push_back(IAPTestLog::OrderSummary(order));
@@ -102,7 +117,7 @@ KEEPSAKE_COMMAND(harness) {
     IAPTestFlows& flows = helper->Flows();
     const int stepBefore = flows.log.Step();
     const bool isDone = operation(*helper);
-    const std::vector<std::string> entries = flows.log.TakeEntries();
+    const std::vector<std::string> entries = NewEntries(*helper);
     if (!isDone)
         throw DriverError(flows.log.Step() > stepBefore ? entries.back() : "the harness had nothing to act on");
 

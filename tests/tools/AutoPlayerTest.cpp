@@ -79,13 +79,18 @@ TEST(AutoPlayer, RetriesALostLevelOnceAndThenLooksForAnEasierOne) {
     EXPECT_EQ(DumpJson(Logged("结束关卡", "失败原因汇总")[1]), R"([{"失败原因":"本关得分不足","次数":2}])");
 }
 
-TEST(AutoPlayer, GivesUpABoardThatNeverBecomesPlayableButNotAWonOne) {
+TEST(AutoPlayer, GivesUpARoundTenMinutesIntoItsPlayableBoardsButNotAWonOne) {
     TestGame game({.overrides = {AutoGame}});
     const auto letTimeRunOut = [] { Stage::Current().RunFrame(GamingAutoPlayer::RoundTimeout); };
     GameEntry::Level->EnterLevel(1, -1, 0);
     AwaitRound(game, 1);
     GameEntry::Gaming->Board()->ResetGame();
     letTimeRunOut();
+    game.Wait(1);
+    EXPECT_TRUE(Logged("结束关卡", "结算结果").empty()) << "A board with nothing to tap is waited for.";
+
+    // The same level again is the same round, whose clock ran out meanwhile.
+    GameEntry::Gaming->RestartGame();
     AwaitRound(game, 1);
     EXPECT_EQ(Logged("开始关卡", "开始原因"), Json({"", "单局超时"}));
 

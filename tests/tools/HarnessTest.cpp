@@ -5,6 +5,7 @@
 #include "runtime/events/EventComponent.h"
 #include "tests/driver/Commands.h"
 #include "tests/game/store/StoreGame.h"
+#include "tools/harness/IAPTestHelper.h"
 
 namespace keepsake {
 namespace {
@@ -127,6 +128,27 @@ TEST_F(Harness, RefusesBadLinesAndDirectActionsInTheInGameTest) {
 
     EXPECT_THAT(Do("in-game"), HasSubstr("PayScene=Immediate success, ShopId=30"));
     EXPECT_EQ(Purchases(), 1);
+}
+
+TEST_F(Harness, KeepsItsWholeLogNewestFirstAndNamesWhatPickedTheProduct) {
+    IAPTestHelper& helper = *game.Root().FindInChildren<IAPTestHelper>();
+    helper.ApplyShopInfoTestConfig(30, "gems_30", "1.99", "EUR", IAPType::Shop, CorvanePayType::InApp, "Quick pick");
+    EXPECT_THAT(Do("print"), HasSubstr("Source=Quick pick")) << "An answer brings what came before its command too.";
+    helper.ApplyShopInfoTestConfig(31, "", "0.99", "USD", IAPType::Gift, CorvanePayType::Sku);
+    EXPECT_EQ(helper.Flows().settings.testOrder.ShopId, 31);
+    EXPECT_EQ(helper.Flows().settings.testOrder.IapType(), IAPType::Gift);
+
+    const std::string log = helper.Flows().log.LastTestLog();
+    EXPECT_THAT(log, testing::StartsWith(Format("[{0}] Apply ShopInfo test config\nSource=ShopInfo quick selection, "
+                                                "ShopId=31, ProductId=, IAPType=Gift pack(Gift), "
+                                                "PayType=Subscription(Sku), Price=0.99 USD\n\n[",
+                                                helper.Flows().log.Step())));
+    const size_t printed = log.find("Editor print pending orders");
+    const size_t picked = log.find(
+        "ShopId=30, ProductId=gems_30, IAPType=Shop(Shop), "
+        "PayType=In-app purchase(InApp), Price=1.99 EUR");
+    EXPECT_LT(printed, picked);
+    EXPECT_NE(picked, std::string::npos);
 }
 
 TEST(HarnessMemory, ConvertsOlderValuesAndDropsUnreadableOnes) {

@@ -64,7 +64,6 @@ GamingAutoPlayer::GamingAutoPlayer(GamingComponent& match)
 
 void GamingAutoPlayer::StartAuto() {
     _isRunning = true;
-    _attemptStartTime = Clock::RealTime();
     _logger.LogState("auto_start", "启动自动玩家");
 }
 
@@ -79,7 +78,6 @@ void GamingAutoPlayer::StopAuto() {
 }
 
 void GamingAutoPlayer::LogRouteChange() {
-    _attemptStartTime = Clock::RealTime();
     _logger.LogRouteChange();
 }
 
@@ -112,10 +110,6 @@ void GamingAutoPlayer::Tick() {
 void GamingAutoPlayer::TickMatch() {
     // A won grade takes its time to end, and giving up then would settle it twice.
     if (_gamingComponent.IsSettlement()) return;
-    if (Clock::RealTime() - _attemptStartTime >= RoundTimeout) {
-        _logger.LogState("round_timeout", "单局超时，主动失败");
-        return GiveUp(TimedOut);
-    }
     if (!IsBoardReady()) return;
 
     StartRoundIfNeeded();
@@ -134,6 +128,7 @@ bool GamingAutoPlayer::IsBoardReady() const {
 void GamingAutoPlayer::StartRoundIfNeeded() {
     if (_roundLevel == _gamingComponent.Level()) return;
     _roundLevel = _gamingComponent.Level();
+    _roundStartTime = Clock::RealTime();
     _roundFailureReason = {};
     _settlementWaitUntil.reset();
 
@@ -143,7 +138,12 @@ void GamingAutoPlayer::StartRoundIfNeeded() {
     _logger.LogRoundStartDetail(start.mode, start.reason, level);
 }
 
+// Only a board that can be played is timed: the round's clock starts with its first one.
 void GamingAutoPlayer::TickGaming() {
+    if (Clock::RealTime() - _roundStartTime >= RoundTimeout) {
+        _logger.LogState("round_timeout", "单局超时，主动失败");
+        return GiveUp(TimedOut);
+    }
     if (!_gamingComponent.IsCanCollectTile()) return;
     const GamingAutoDecision decision = MoveChoice::MakeDecision(LookAtBoard());
     if (decision.ActionType == GamingAutoActionType::UseProp)

@@ -20,7 +20,7 @@ class GamingAutoPlayer final : public AutoPlayHooks {
 public:
     /// Scaled seconds between moves.
     static constexpr float TickInterval = 0.1f;
-    /// Real seconds after which it gives an attempt up.
+    /// Real seconds from a round's first playable board after which it gives the round up.
     static constexpr double RoundTimeout = 600;
     /// Unfinished settlements of one level after which it looks for an easier one.
     static constexpr int LowerDifficultyRetryCount = 2;
@@ -73,10 +73,11 @@ private:
     std::map<int, LevelRecord> _levels;
     bool _isRunning = false;
 
-    double _attemptStartTime = 0;
     float _tickTime = 0;
     /// From the first playable board until its end is logged.
     std::optional<int> _roundLevel;
+    /// Real time.
+    double _roundStartTime = 0;
     std::string_view _roundFailureReason;
     /// Set when the victory dialog is first seen.
     std::optional<double> _settlementWaitUntil;

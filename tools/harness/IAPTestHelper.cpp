@@ -174,13 +174,29 @@ bool IAPTestHelper::TryHandleInGameToPayTest(int shopId, CorvanePayType payType,
     return Run(&IAPTestFlows::RunConfiguredPayScene, "In-game purchase");
 }
 
-void IAPTestHelper::ApplyShopInfoTestConfig(int shopId, IAPType iapType, CorvanePayType payType) {
-    TakeFromShopTable(shopId, iapType, payType);
-    const IAPTestOrderData& order = _flows.settings.testOrder;
+void IAPTestHelper::ApplyShopInfoTestConfig(int shopId, const std::string& productId, const std::string& price,
+                                            const std::string& currencyCode, IAPType iapType, CorvanePayType payType,
+                                            std::string_view sourceName) {
+    IAPTestOrderData& order = _flows.settings.testOrder;
+    order.ShopId = shopId;
+    order.ProductId = productId;
+    order.Price = price;
+    order.CurrencyCode = currencyCode;
+    order.IapTypeValue = iapType;
+    order.PayTypeValue = payType;
     _flows.log.Write("Apply ShopInfo test config",
                      Format("Source={0}, ShopId={1}, ProductId={2}, IAPType={3}, PayType={4}, Price={5} {6}",
-                            "ShopInfo quick selection", shopId, order.ProductId, IAPTestLog::Name(iapType),
-                            IAPTestLog::Name(payType), order.Price, order.CurrencyCode));
+                            sourceName.empty() ? "ShopInfo quick selection" : sourceName, shopId, productId,
+                            IAPTestLog::Name(iapType), IAPTestLog::Name(payType), price, currencyCode));
+}
+
+IAPTestOrderData IAPTestHelper::WithShopInfo(IAPTestOrderData order) {
+    const auto* row = ArePurchasesReady() ? GameEntry::DataTable->FindRow<CorvaneShopInfo>(order.ShopId) : nullptr;
+    if (!row) return order;
+    if (!row->SKUID.empty()) order.ProductId = row->SKUID;
+    if (!row->LocalPrice.empty()) order.Price = row->LocalPrice;
+    if (!row->LocalPriceUnit.empty()) order.CurrencyCode = row->LocalPriceUnit;
+    return order;
 }
 
 void IAPTestHelper::TakeFromShopTable(int shopId, IAPType iapType, CorvanePayType payType) {
@@ -188,11 +204,7 @@ void IAPTestHelper::TakeFromShopTable(int shopId, IAPType iapType, CorvanePayTyp
     order.ShopId = shopId;
     order.IapTypeValue = iapType;
     order.PayTypeValue = payType;
-    const auto* row = ArePurchasesReady() ? GameEntry::DataTable->FindRow<CorvaneShopInfo>(shopId) : nullptr;
-    if (!row) return;
-    if (!row->SKUID.empty()) order.ProductId = row->SKUID;
-    if (!row->LocalPrice.empty()) order.Price = row->LocalPrice;
-    if (!row->LocalPriceUnit.empty()) order.CurrencyCode = row->LocalPriceUnit;
+    order = WithShopInfo(order);
 }
 
 void IAPTestHelper::AddTestOrder() {

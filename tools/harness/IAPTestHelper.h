@@ -31,8 +31,12 @@ public:
     bool TryHandleInGameToPayTest(int shopId, CorvanePayType payType, IAPType iapType, int source,
                                   const std::string& eventId, int couponUse);
 
-    /// Makes this the test order, with the product id and the price from the shop's table.
-    void ApplyShopInfoTestConfig(int shopId, IAPType iapType, CorvanePayType payType);
+    /// The order with the product id and the price of its row in the shop's table, where the row has them.
+    static IAPTestOrderData WithShopInfo(IAPTestOrderData order);
+    /// Makes this the test order, as a pick from the shop's table does. `sourceName` names the pick in the log.
+    void ApplyShopInfoTestConfig(int shopId, const std::string& productId, const std::string& price,
+                                 const std::string& currencyCode, IAPType iapType, CorvanePayType payType,
+                                 std::string_view sourceName = {});
 
     // The list of test orders. The last two go by the test order's shop id, and are false when it is not listed.
     void AddTestOrder();

@@ -1,5 +1,8 @@
 #include "tools/harness/IAPTestLog.h"
 
+#include <algorithm>
+
+#include "engine/core/Format.h"
 #include "framework/foundation/CorvaneDebug.h"
 
 namespace keepsake {
@@ -50,8 +53,17 @@ std::string NameWithMember(const Names<E>& names, E value) {
 }  // namespace
 
 void IAPTestLog::Write(std::string_view label, std::string_view content) {
-    _entries.push_back(Format("[{0}] {1}\n{2}", ++_testStepIndex, label, content));
-    CorvaneDebug::LogD("[IAP Test Helper] {0}", _entries.back());
+    _lastTestLog.push_front(Format("[{0}] {1}\n{2}", ++_testStepIndex, label, content));
+    CorvaneDebug::LogD("[IAP Test Helper] {0}", _lastTestLog.front());
+}
+
+std::string IAPTestLog::LastTestLog() const {
+    return Join(_lastTestLog, "\n\n");
+}
+
+std::vector<std::string> IAPTestLog::EntriesAfter(int step) const {
+    const auto count = static_cast<size_t>(std::clamp(_testStepIndex - step, 0, static_cast<int>(_lastTestLog.size())));
+    return {_lastTestLog.rend() - static_cast<std::ptrdiff_t>(count), _lastTestLog.rend()};
 }
 
 std::string IAPTestLog::SubLabel(std::string_view action, std::string_view step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ public:
     void Write(std::string_view label, std::string_view content);
     /// The number of the last entry.
     int Step() const { return _testStepIndex; }
-    /// Those since last asked, the oldest first.
-    std::vector<std::string> TakeEntries() { return std::exchange(_entries, {}); }
+    /// Every entry, the newest first, with a blank line between them.
+    std::string LastTestLog() const;
+    /// Those written after that step, the oldest first.
+    std::vector<std::string> EntriesAfter(int step) const;
 
     /// Of a step within an action.
     static std::string SubLabel(std::string_view action, std::string_view step);
@@ -29,7 +32,8 @@ public:
 
 private:
     int _testStepIndex = 0;
-    std::vector<std::string> _entries;
+    /// The newest first.
+    std::deque<std::string> _lastTestLog;
 };
 
 }  // namespace keepsake

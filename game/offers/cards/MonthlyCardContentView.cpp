@@ -9,14 +9,12 @@
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "framework/foundation/CorvaneDebug.h"
 #include "framework/ui/Localized.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/OfferEvents.h"
 #include "game/offers/cards/MonthlyCardComponent.h"
 #include "game/offers/cards/MonthlyCardItem.h"
 #include "game/offers/cards/MonthlyCardLedger.h"
-#include "game/offers/common/DailyClaims.h"
 #include "game/offers/common/RewardCell.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
@@ -48,13 +46,6 @@ size_t StageOf(int days) {
 
 int ShownDays(const MonthlyCardViewData& data) {
     return data.IsLifetime ? LifetimeBoundaryDays : data.RemainingDays;
-}
-
-/// A player who is offline is told why the button does nothing.
-bool CanTellTheDate() {
-    if (RequireNetworkTime()) return true;
-    CorvaneDebug::Error(MonthlyCardComponent::NetworkTimeUnavailableMessage);
-    return false;
 }
 
 void TrackVipShow(const MonthlyCardViewData& data) {
@@ -134,15 +125,14 @@ void MonthlyCardContentView::ShowDailyReward(const MonthlyCardViewData& data) {
     ShowRewardsIn(_dailyCells, data.DailyRewards);
 }
 
+// Offline, the component refuses with an error, which ends the press and leaves the panel as it was.
 void MonthlyCardContentView::OnDailyClaimClick() {
-    if (!CanTellTheDate()) return;
     if (const MonthlyCardClaimResult claim = GameEntry::MonthlyCard->ClaimDaily(); claim.IsSuccess())
         ShowRewards(claim.Rewards);
     RefreshView();
 }
 
 void MonthlyCardContentView::OnCardItemBuy(int payId) {
-    if (!CanTellTheDate()) return;
     GameEntry::MonthlyCard->Buy(payId);
     RefreshView();
 }

@@ -1,10 +1,10 @@
 #include "game/offers/signin/SigninView.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "framework/ui/Localized.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/OfferEvents.h"
 #include "game/data/rows/OfferRows.h"
@@ -65,7 +65,7 @@ void SigninView::Refresh() {
     ShowCells(_totalItems, *_totalItemTemplate, milestones.size());
     for (size_t i = 0; i < milestones.size(); ++i) _totalItems[i]->Init(*milestones[i]);
     _objTotalRedDot->SetActive(signin.HasTotalRewardCanClaim());
-    _txtTotalDays->SetText(Localized("Signin/TotalDays", signin.SigninCount()));
+    _txtTotalDays->SetText(Format("day:{0}", signin.SigninCount()));
 }
 
 void SigninView::ShowTab(bool isTotalTab) {

@@ -11,7 +11,6 @@ KEEPSAKE_IMPLIED_BY(PopIn, "popFrom");
 
 namespace {
 
-constexpr float GrowSeconds = 0.28f;
 constexpr float FadeSeconds = 0.14f;
 constexpr float FirstAlpha = 0.3f;
 
@@ -19,14 +18,20 @@ constexpr float FirstAlpha = 0.3f;
 
 void PopIn::Bind(Binder& layout) {
     layout.Value("popFrom", _from);
+    layout.Value("popSeconds", _seconds);
+    layout.Value("popEase", _ease);
+    layout.Value("popFade", _fades);
 }
 
 void PopIn::OnEnable() {
     Node& node = GetNode();
-    const Sequence entrance = Tweens::MakeSequence(*this).Append(Tweens::Fade(node, node.Alpha(), FadeSeconds));
-    node.SetAlpha(node.Alpha() * FirstAlpha);
+    const Sequence entrance = Tweens::MakeSequence(*this);
+    if (_fades) {
+        entrance.Insert(0, Tweens::Fade(node, node.Alpha(), FadeSeconds));
+        node.SetAlpha(node.Alpha() * FirstAlpha);
+    }
     if (_from != 1) {
-        entrance.Join(Tweens::Scale(node, node.Scale(), GrowSeconds).SetEase(Ease::OutBack));
+        entrance.Insert(0, Tweens::Scale(node, node.Scale(), _seconds).SetEase(_ease));
         node.SetScale(node.Scale() * _from);
     }
     _entrance = entrance.SetUnscaled();

@@ -87,8 +87,8 @@ void CouponComponent::OnCouponUse() {
 void CouponComponent::GetCouponPush(const std::string& taskId, const std::string& jsonStr) {
     if (jsonStr.empty()) return;
     auto coupon = ReadOrWarn<CouponData>(jsonStr, "A pushed coupon");
-    if (!coupon || coupon->LimitTime() <= 0 || coupon->Sale() <= 0) {
-        CorvaneDebug::LogW0("A pushed coupon is not valid and is dropped: {0}", jsonStr);
+    if (!coupon || !coupon->HasIntegerTerms()) {
+        CorvaneDebug::LogW0("A pushed coupon without whole-number terms is dropped: {0}", jsonStr);
         return;
     }
     coupon->task_id = taskId;

@@ -16,6 +16,10 @@ int CouponData::Sale() const {
     return TryParse<int>(sale).value_or(0);
 }
 
+bool CouponData::HasIntegerTerms() const {
+    return TryParse<int>(limit_time) && TryParse<int>(sale);
+}
+
 int CouponData::LifetimeSeconds() const {
     constexpr int SecondsPerHour = 3600;
     return SaturatingMultiply(LimitTime(), SecondsPerHour);

@@ -21,6 +21,8 @@ struct CouponData {
     /// These two are 0 for a text that is not an integer.
     int LimitTime() const;
     int Sale() const;
+    /// Whether both terms are integer texts; a coupon of 0 or less is still one, it just never applies.
+    bool HasIntegerTerms() const;
     int LifetimeSeconds() const;
     DateTime End() const;
     /// "200%".

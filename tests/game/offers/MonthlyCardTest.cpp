@@ -149,15 +149,19 @@ TEST(MonthlyCard, APaymentWaitsForNetworkTimeAlsoAcrossAKill) {
     }
 }
 
-TEST(MonthlyCard, TellsAnOfflinePlayerWhyNothingIsSold) {
-    DailyRewardsGame game;
-    game.Visit(UIFormId::MonthlyCardView);
-    game.LoseNetworkTime();
-    game.Press("OnBuyClick");
-    game.Wait(0.2);
-    EXPECT_TRUE(game.Shows(Localized("UI/Nonetwork")));
-    EXPECT_FALSE(game.TakeAskedToPay());
-    EXPECT_THAT(game.TakeProblems(), testing::Contains(HasSubstr("nettime need wait...")));
+TEST(MonthlyCard, AnOfflineBuyOrClaimEndsInTheLogWithThePanelAsItWas) {
+    for (const char* press : {"OnBuyClick", "OnDailyClaimClick"}) {
+        DailyRewardsGame game({.settings = {DaysLeft(45)}});
+        game.Visit(UIFormId::MonthlyCardView);
+        game.LoseNetworkTime();
+        game.Press(press);
+        game.Wait(0.2);
+        EXPECT_FALSE(game.Shows(Localized("UI/Nonetwork"))) << press;
+        EXPECT_FALSE(game.TakeAskedToPay()) << press;
+        EXPECT_FALSE(game.IsOpen(UIFormId::CommonRewardView)) << press;
+        EXPECT_TRUE(game.CanPress("OnDailyClaimClick")) << press;
+        EXPECT_THAT(game.TakeProblems(), testing::Contains(HasSubstr("nettime need wait..."))) << press;
+    }
 }
 
 TEST(MonthlyCard, HelpOpensThatCardsRules) {

@@ -43,6 +43,7 @@ TEST(Signin, TheDialogStaysOnlyWhileAMilestoneWaits) {
 
     GameEntry::Reward->AddNoAdsTicketCount(1);
     game.Visit(UIFormId::SigninView);
+    EXPECT_EQ(game.TextOf("_txtTotalDays"), "day:2");
     game.Press("OnTotalDoubleClick");
     game.Choose("OnUseTicketClick");
     game.ConfirmReward();

@@ -83,6 +83,25 @@ TEST_F(Widgets, AGlowCopiesItsTextUnlessThatIsTooLong) {
     EXPECT_EQ(glowing(2600).size(), 2600u * 6);
 }
 
+TEST_F(Widgets, APopInGrowsAndFadesAsItsLayoutSays) {
+    struct Case {
+        const char* attributes;
+        float scaleHalfway;
+        bool fades;
+    };
+    for (const auto& [attributes, scaleHalfway, fades] :
+         {Case{R"(popFrom="0" popSeconds="0.2" popEase="OutQuad" popFade="false")", 0.75f, false},
+          Case{R"(popFrom="0.5" popSeconds="0.2" popEase="OutQuad")", 0.875f, true}}) {
+        Node& node = Build(Format(R"(<Node size="100" {0}/>)", attributes));
+        game.Wait(0.1);
+        EXPECT_NEAR(node.Scale().x, scaleHalfway, 0.02f) << attributes;
+        EXPECT_EQ(node.Alpha() < 1, fades) << attributes;
+        game.Wait(0.12);
+        EXPECT_EQ(node.Scale().x, 1) << attributes;
+        EXPECT_EQ(node.Alpha(), 1) << attributes;
+    }
+}
+
 TEST_F(Widgets, GradientsRunTheWayTheyAreTold) {
     const auto& glyphs = VerticesOf(R"(<Label script="FontGradient" literal="Ao"/>)");
     for (const size_t topLeft : {0, 6}) {

@@ -57,14 +57,33 @@ TEST(Coupons, AreJudgedWhenTheProductIsDelivered) {
     EXPECT_EQ(events.heard[1].EventType, CouponEventType::CouponUse);
 }
 
-TEST(Coupons, ThatArePushedAreDroppedWhenMalformedAndSaturateWhenHuge) {
+TEST(Coupons, ThatArePushedAreDroppedOnlyWhenTheirTermsAreNotWholeNumbers) {
     StoreGame game;
     for (const char* push : {"", "null", "{", "[]", R"({"sale":"2"})", R"({"sale":"x","limit_time":"1"})",
-                             R"({"sale":"0","limit_time":"1"})", R"({"sale":"2","limit_time":"-1"})"}) {
+                             R"({"sale":"2","limit_time":"1.5"})"}) {
         GameEntry::Coupon->GetCouponPush("task", push);
         EXPECT_FALSE(GameEntry::Coupon->CheckOpenGainCouponView()) << push;
     }
+    EXPECT_THAT(game.TakeReports("event_get"), testing::IsEmpty());
 
+    // Terms of 0 or less are the operator's to send: they are kept and reported, and simply never apply.
+    GameEntry::Coupon->GetCouponPush("zero", R"({"event_id":"free","sale":"0","limit_time":"1"})");
+    GameEntry::Coupon->GetCouponPush("past", R"({"event_id":"late","sale":"2","limit_time":"-1"})");
+    EXPECT_THAT(game.TakeReports("event_get"), testing::ElementsAre(testing::HasSubstr(R"("event_time":1,)"),
+                                                                    testing::HasSubstr(R"("event_time":-1,)")));
+    EXPECT_THAT(game.Settings().GetString("CouponListKey"),
+                testing::AllOf(testing::HasSubstr(R"("task_id":"zero")"), testing::HasSubstr(R"("task_id":"past")")));
+    EXPECT_EQ(GameEntry::Coupon->CurCoupon(), nullptr);
+    EXPECT_FALSE(GameEntry::Coupon->CanPayUseCoupon(GoldPouch));
+
+    game.Wait(1.5);
+    EXPECT_THAT(game.Settings().GetString("CouponListKey"),
+                testing::AllOf(testing::HasSubstr(R"("task_id":"zero")"), testing::Not(testing::HasSubstr("past"))))
+        << "The heartbeat removes the one that ended an hour before it came.";
+}
+
+TEST(Coupons, SaturateWhenHuge) {
+    StoreGame game;
     constexpr int Most = std::numeric_limits<int>::max();
     game.GiveCoupon(Most, Most);
     game.Open(UIFormId::ShopWindowView);

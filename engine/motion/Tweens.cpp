@@ -1,5 +1,7 @@
 #include "engine/motion/Tweens.h"
 
+#include <random>
+
 #include "engine/core/PerRun.h"
 #include "engine/motion/TweenState.h"
 #include "engine/scene/Stage.h"
@@ -118,6 +120,16 @@ Tween Tweens::MoveWorld(Node& node, Vec2 to, float seconds) {
     return Property(node, &Node::WorldPosition, &Node::SetWorldPosition, to, seconds);
 }
 
+Tween Tweens::MoveWorldTo(Node& node, const Node& target, float seconds) {
+    return Custom(&node, seconds, [&node, target = Ref<const Node>(target)]() -> Apply {
+        return [&node, target, from = node.WorldPosition(),
+                last = target ? target->WorldPosition() : node.WorldPosition()](float t) mutable {
+            if (target) last = target->WorldPosition();
+            node.SetWorldPosition(t == 1 ? last : LerpUnclamped(from, last, t));
+        };
+    });
+}
+
 Tween Tweens::MoveAlong(Node& node, std::vector<Vec2> points, float seconds, PathShape shape) {
     return Custom(&node, seconds, [&node, points = std::move(points), shape]() mutable -> Apply {
         if (points.empty() || points.front() != node.WorldPosition())
@@ -150,6 +162,31 @@ Tween Tweens::Shake(Node& node, float seconds, Vec2 strength, int vibrato) {
                   [&node, strength, swings = vibrato * seconds]() -> Apply {
                       return [&node, strength, swings, rest = node.Position()](float t) {
                           node.SetPosition(rest + strength * Vec2(DyingWave(t, swings), DyingWave(t, swings * Detune)));
+                      };
+                  })
+        .SetEase(Ease::Linear);
+}
+
+Tween Tweens::Shake(Node& node, float seconds, const ShakeShape& shape) {
+    // The turns come from a source of the shake's own, so that no shake takes a draw from the game's chance.
+    const int swings = std::max(shape.vibrato, 1);
+    std::vector<Vec2> points{Vec2(0)};
+    std::minstd_rand turns(static_cast<unsigned>(swings));
+    std::uniform_real_distribution<float> turn(-shape.randomness, shape.randomness);
+    float degrees = turn(turns);
+    for (int i = 0; i < swings; ++i) {
+        const float reach = shape.fadeOut ? shape.strength * static_cast<float>(swings - i) / swings : shape.strength;
+        const float radians = degrees * Pi / 180;
+        points.push_back(reach * Vec2(std::cos(radians), std::sin(radians)));
+        degrees += 180 + turn(turns);
+    }
+    points.push_back(Vec2(0));
+    return Custom(&node, seconds,
+                  [&node, points = std::move(points)]() -> Apply {
+                      return [&node, points, rest = node.Position()](float t) {
+                          const float along = t * static_cast<float>(points.size() - 1);
+                          const size_t from = std::min(static_cast<size_t>(along), points.size() - 2);
+                          node.SetPosition(rest + Lerp(points[from], points[from + 1], along - from));
                       };
                   })
         .SetEase(Ease::Linear);

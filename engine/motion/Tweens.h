@@ -13,6 +13,15 @@ namespace keepsake {
 
 enum class PathShape { Straight, Smooth };
 
+/// A shake that jumps from point to point: `vibrato` swings in all, each of `strength` in a direction turned from
+/// straight back by up to `randomness` degrees either way, smaller and smaller when it fades out.
+struct ShakeShape {
+    float strength = 1;
+    int vibrato = 10;
+    float randomness = 90;
+    bool fadeOut = true;
+};
+
 /// Makes tweens and finds them again. Each has a target, and dies with it. A tween reads its start value when it
 /// starts, and takes its full time even when there is no way to go.
 class Tweens {
@@ -22,6 +31,9 @@ public:
     static Tween MoveX(Node& node, float to, float seconds);
     static Tween MoveY(Node& node, float to, float seconds);
     static Tween MoveWorld(Node& node, Vec2 to, float seconds);
+    /// To wherever `target` is in the world at each frame, so that it arrives though the target moves. Once the target
+    /// is gone it heads for where the target was last.
+    static Tween MoveWorldTo(Node& node, const Node& target, float seconds);
     /// From where the node is, through these world points, at an even pace before easing.
     static Tween MoveAlong(Node& node, std::vector<Vec2> points, float seconds, PathShape shape = PathShape::Smooth);
     static Tween Scale(Node& node, Vec2 to, float seconds);
@@ -34,6 +46,8 @@ public:
 
     /// These die down and end where they began. `vibrato` is swings a second.
     static Tween Shake(Node& node, float seconds, Vec2 strength, int vibrato = 10);
+    /// Ends where it began.
+    static Tween Shake(Node& node, float seconds, const ShakeShape& shape);
     static Tween ShakeRotation(Node& node, float seconds, float degrees, int vibrato = 10);
     static Tween PunchScale(Node& node, float punch, float seconds, int vibrato = 10);
 

@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "game/data/events/MatchEvents.h"
 #include "game/data/rows/StoryRows.h"
 #include "game/girls/gifts/GiftComponent.h"
@@ -27,6 +28,12 @@ TEST_F(BoardScenario, ATapIsAnsweredInItsFrameAndUncoversWhatLayBeneath) {
     ASSERT_EQ(tiles.size(), 24u);
     const auto covered =
         std::ranges::find_if(Board().UseTiles(), [](const auto& tile) { return !tile->IsInteractable(); });
+    // Frame and gift are dimmed together; the shadow beneath is not.
+    for (const auto& tile : Board().UseTiles())
+        for (const Image* image : tile->GetNode().FindAllInChildren<Image>()) {
+            const float shade = image->GetNode().Name() == "Shadow" || tile->IsInteractable() ? 1 : 0.5f;
+            ASSERT_EQ(image->GetColor(), (Color{shade, shade, shade, 1})) << image->GetNode().FullPath();
+        }
     (*covered)->Tap();
     EXPECT_EQ(Bar(), "");
 

@@ -1,4 +1,7 @@
+#include "engine/render/Image.h"
+#include "game/data/events/MatchEvents.h"
 #include "game/girls/gifts/GiftComponent.h"
+#include "tests/runtime/EventRecorder.h"
 #include "tests/scenarios/MatchScenario.h"
 
 namespace keepsake {
@@ -117,6 +120,46 @@ TEST_F(BoosterScenario, AnIntroducedBoosterIsFreeUntilTheAttemptEnds) {
     Match().RestartGame();
     player.AwaitBoard();
     EXPECT_EQ(game.TextOf("Shuffle/Badge/Count"), std::to_string(BoostersOwned + 1));
+}
+
+class LockedBoosterScenario : public MatchScenario {
+protected:
+    LockedBoosterScenario()
+        : MatchScenario(Veteran({{Format(Constant::Setting::PropItemUnlockKey, Type::Draw), false},
+                                 {Format(Constant::Setting::PropItemUnlockKey, Type::Shuffle), false}})) {
+        Enter();
+    }
+
+    bool IsGrey(const std::string& button) {
+        return game.Find("Boosters/" + button)->node->Get<Image>().GetSprite()->name == "Common/btn_medal_grey";
+    }
+};
+
+TEST_F(LockedBoosterScenario, AButtonIsGreyExactlyWhenTheBoardRefusesItsBooster) {
+    // Draw needs tiles in the bar; the others can be used on a fresh board.
+    struct Case {
+        const char* button;
+        bool grey;
+    };
+    for (const auto& [button, grey] :
+         {Case{"Draw", true}, Case{"Shuffle", false}, Case{"Magic", false}, Case{"Star", false}})
+        EXPECT_EQ(IsGrey(button), grey) << button;
+    EXPECT_TRUE(game.Find("Shuffle/_objLock"));
+
+    game.Tap("Boosters/Star");
+    game.Wait(0.6);
+    EXPECT_TRUE(IsGrey("Star")) << "Its combo time runs.";
+}
+
+TEST_F(LockedBoosterScenario, AGrantOfAnUnknownTypeIsStillToldOf) {
+    EventRecorder<PropItemCountChangeEventArgs> changes;
+    GameEntry::PropItem->AddPropItemCount(static_cast<Type>(7), 2, 0);
+    game.Step();
+    ASSERT_EQ(changes.heard.size(), 1u);
+    EXPECT_EQ(changes.heard[0].AddCount, 2);
+    EXPECT_EQ(changes.heard[0].AfterCount, 0);
+    EXPECT_EQ(game.TakeReports("booster_get").size(), 1u);
+    EXPECT_TRUE(game.IsOpen(UIFormId::GamingView));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/data/enums/UIFormId.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/gifts/collection/GiftItem.h"
+#include "game/girls/gifts/collection/GiftView.h"
 #include "game/shell/loading/LoadingView.h"
 #include "game/shell/main/MainView.h"
 #include "game/shell/rewards/CurrencyComponent.h"
@@ -275,6 +276,26 @@ TEST(GiftScreens, TheGridPutsOwnGiftsFirstAndStepsDownToItsEnd) {
     game.Await(ShopView);
     game.OpenTab();
     EXPECT_FLOAT_EQ(scroll.Offset().y, 0);
+}
+
+TEST(GiftScreens, TheDownButtonStepsByRowsOfTheFirstRowAndStaysWithinTheGrid) {
+    struct Case {
+        float offset, rowHeight;
+        int count, cellsPerRow, row;
+    };
+    // Offset, row height, cells, cells in the first row, row moved to.
+    for (const auto& [offset, rowHeight, count, cellsPerRow, row] : {
+             Case{0, 200, 40, 4, 1},       // four cells a step: one row of four
+             Case{199.5f, 200, 40, 4, 2},  // a row all but at the top counts as there
+             Case{1780, 200, 40, 4, 9},    // the last page stays in view
+             Case{0, 200, 40, 3, 2},       // four cells in rows of three take two rows
+             Case{0, 0, 40, 4, 0},         // no height to count rows by
+             Case{0, -5, 40, 4, 0},
+             Case{0, 200, 1, 4, 0},  // a lone cell is a row of its own
+             Case{0, 200, 0, 0, 0},
+         })
+        EXPECT_EQ(GiftView::DownButtonRow(offset, rowHeight, count, cellsPerRow), row)
+            << offset << " " << rowHeight << " " << count << " " << cellsPerRow;
 }
 
 }  // namespace

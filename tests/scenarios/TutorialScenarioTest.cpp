@@ -11,10 +11,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Null while it is hidden.
-Ref<Node> PauseButton(const Driver& game) {
+Ref<Node> ButtonOf(const Driver& game, std::string_view action) {
     for (const NodeInfo& info : game.Nodes())
-        if (info.action == "OnPauseButtonClick") return info.node;
+        if (info.action == action) return info.node;
     return {};
+}
+Ref<Node> PauseButton(const Driver& game) {
+    return ButtonOf(game, "OnPauseButtonClick");
 }
 
 class Tutorial : public MatchScenario {
@@ -33,6 +36,7 @@ TEST_F(Tutorial, LeadsThroughTheFirstLevelAndIntoTheNextGrade) {
     const std::vector<TileInfo> lit = MatchPlayer::TappableTiles();
     ASSERT_EQ(lit.size(), 3u);
     EXPECT_FALSE(PauseButton(game));
+    EXPECT_TRUE(ButtonOf(game, "OnimgBtnClick")) << "A level guide hides only the pause button.";
     ExpectFingerOn(lit[0]);
     player.Tap(lit[1]);  // Any order will do.
     ExpectFingerOn(lit[0]);
@@ -102,21 +106,33 @@ TEST_F(CommonGuide, ShowsItsStepsInTurnAndGivesTheTargetsBack) {
     Enter();
     const Ref<Node> pause = PauseButton(game);
     auto& guide = CommonGuideManager::Instance();
-    const auto say = [](CommonGuideUIContent& content) { content.guideText->SetText("Look here"); };
+    bool liftedBeforeShown = false;
+    const auto say = Callback<CommonGuideUIContent&>::Unowned([&](CommonGuideUIContent& content) {
+        content.guideText->SetText("Look here");
+        liftedBeforeShown = liftedBeforeShown || pause->OwnCanvas();
+    });
     int shadeTaps = 0;
     const auto count = Callback<>::Unowned([&] { ++shadeTaps; });
-    guide.AddCommonGuideData({.EnableBgBtn = true, .BgClickCallback = count, .OnViewShow = say});
-    for (const auto type : {AddSortLayerWithOutRaycaster, CopyWithoutRaycaster, CopyWithRaycaster})
+    guide.AddCommonGuideData({.GuideTarget = pause,
+                              .MaskType = AddSortLayerWithOutRaycaster,
+                              .EnableBgBtn = true,
+                              .BgClickCallback = count,
+                              .OnViewShow = say});
+    guide.AddCommonGuideData({.OnViewShow = say});  // It has no target, so the shade goes on listening.
+    for (const auto type : {CopyWithoutRaycaster, CopyWithRaycaster})
         guide.AddCommonGuideData({.GuideTarget = pause, .MaskType = type, .EnableBgBtn = true});
     guide.AddCommonGuideData({.GuideTarget = pause});
+    guide.AddCommonGuideData({.EnableBgBtn = true});  // Nor does this one, so the shade stays deaf.
     guide.NextGuideStep();
     game.Step(3);
     EXPECT_TRUE(game.Shows("Look here"));
+    EXPECT_TRUE(pause->OwnCanvas());
+    EXPECT_FALSE(liftedBeforeShown) << "A step is shown before its target is lifted.";
+    EXPECT_FALSE(game.CanPress("OnPauseButtonClick"));
     guide.HoldGuide();
     game.Step();
     EXPECT_FALSE(game.Shows("Look here"));
 
-    // The last step does not listen to the shade, so it stays.
     for (const bool pressable : {false, false, true, true, true}) {
         game.Tap(Vec2(360, 900));
         game.Step(3);
@@ -125,9 +141,31 @@ TEST_F(CommonGuide, ShowsItsStepsInTurnAndGivesTheTargetsBack) {
     }
     EXPECT_EQ(shadeTaps, 1);
     guide.NextGuideStep();
-    EXPECT_FALSE(game.IsOpen(UIFormId::CommonGuideView));
+    game.Step(3);
+    game.Tap(Vec2(360, 900));
+    game.Step(3);
+    EXPECT_TRUE(game.IsOpen(UIFormId::CommonGuideView));
     EXPECT_FALSE(pause->OwnCanvas());
+    guide.NextGuideStep();
+    EXPECT_FALSE(game.IsOpen(UIFormId::CommonGuideView));
     EXPECT_TRUE(game.CanPress("OnPauseButtonClick"));
+}
+
+TEST_F(CommonGuide, LiftsTheOtherTargetsOnlyWhenAskedTo) {
+    Enter();
+    const Ref<Node> pause = PauseButton(game), finish = ButtonOf(game, "OnimgBtnClick");
+    auto& guide = CommonGuideManager::Instance();
+    for (const bool lift : {false, true}) {
+        guide.AddCommonGuideData({.GuideTarget = pause, .OtherGuideTarget = {finish}, .IsAddOtherTarget = lift});
+        guide.NextGuideStep();
+        game.Step(3);
+        EXPECT_TRUE(pause->OwnCanvas());
+        EXPECT_EQ(finish->OwnCanvas().has_value(), lift);
+        EXPECT_EQ(game.CanPress("OnimgBtnClick"), lift);
+        guide.ClearGuide();
+        game.Step();
+        EXPECT_FALSE(finish->OwnCanvas());
+    }
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ namespace {
 constexpr float FlySeconds = 0.3f;
 constexpr float MoveSeconds = 0.2f;
 constexpr float DealSeconds = 0.2f;
-constexpr float ShakeSeconds = 0.08f;
+// A clearing's shake: its reach in points, its swings, and how far each swing may turn from straight back.
+constexpr float ShakeStrength = 1;
+constexpr int ShakeVibrations = 10;
+constexpr float ShakeRandomness = 90;
 constexpr float GatherSeconds = 0.1f;
 constexpr float PulseSeconds = 0.1f;
 constexpr float PulseScale = 1.2f;
@@ -34,8 +37,6 @@ constexpr Vec2 LandingSquash{1.08f, 0.88f};
 constexpr float ShuffledScale = 0.4f;
 constexpr float SpringSeconds = 0.25f;
 constexpr float RefusalDegrees = 5;
-constexpr float UncoverSeconds = 0.15f;
-constexpr float BurySeconds = 0.4f;
 
 float GetAutoGameDuration(float seconds) {
     return GameEntry::Gaming->IsAutoGame() ? seconds * AutoGameAnimationScale : seconds;
@@ -49,7 +50,7 @@ void GamingTileItem::Bind(Binder& layout) {
     layout.Field("_body", _body);
     layout.Field("_imgBg", _imgBg);
     layout.Field("_image", _image);
-    layout.Field("_cover", _cover);
+    layout.Value("shakeDuration", _shakeDuration);
 }
 
 void GamingTileItem::Init(GamingTileManager& board, int tileId, int numId) {
@@ -87,12 +88,10 @@ bool GamingTileItem::Covers(const GamingTileItem& other) const {
 }
 
 void GamingTileItem::SetInteractable(bool interactable) {
-    if (std::exchange(_interactable, interactable) == interactable) return;
-    Tweens::Kill(*_cover);
-    if (interactable)
-        Tweens::Fade(*_cover, 0, UncoverSeconds);
-    else
-        _cover->SetAlpha(1);
+    _interactable = interactable;
+    const Color tint = interactable ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1};
+    _imgBg->SetColor(tint);
+    _image->SetColor(tint);
 }
 
 bool GamingTileItem::AcceptsTap() const {
@@ -131,11 +130,6 @@ void GamingTileItem::Deal(Vec2 from, float delay, Callback<> done) {
     Node& node = GetNode();
     node.SetWorldPosition(from);
     node.SetScale(0);
-    if (!_interactable) {  // It flies in bright, and dims as it is buried.
-        Tweens::Kill(*_cover);
-        _cover->SetAlpha(0);
-        Tweens::Fade(*_cover, 1, GetAutoGameDuration(BurySeconds)).SetDelay(delay + GetAutoGameDuration(DealSeconds));
-    }
     _moveSequence.Kill();
     _moveSequence = Tweens::MakeSequence(*this)
                         .Append(Tweens::Move(node, _place.position, GetAutoGameDuration(DealSeconds)))
@@ -188,8 +182,7 @@ void GamingTileItem::Move(Vec2 target, float scale, float seconds, Callback<> ar
 
 void GamingTileItem::StartCombining(Vec2 centre, Callback<> done) {
     const Sequence clearing = BeginClearing(std::move(done));
-    clearing.Append(Tweens::Shake(GetNode(), GetAutoGameDuration(ShakeSeconds), Vec2(1)))
-        .Append(Tweens::MoveWorld(GetNode(), centre, GetAutoGameDuration(GatherSeconds)));
+    clearing.Append(Shake()).Append(Tweens::MoveWorld(GetNode(), centre, GetAutoGameDuration(GatherSeconds)));
     AppendPulse(clearing);
 }
 
@@ -198,7 +191,7 @@ void GamingTileItem::StartMagicCombining(Callback<> done) {
     GetNode().SetAsLastSibling();
     SetInteractable(true);
     const Sequence clearing = BeginClearing(std::move(done));
-    clearing.Append(Tweens::Shake(GetNode(), GetAutoGameDuration(ShakeSeconds), Vec2(1)));
+    clearing.Append(Shake());
     AppendPulse(clearing);
 }
 
@@ -218,6 +211,11 @@ Sequence GamingTileItem::BeginClearing(Callback<> done) {
     Sequence clearing = Tweens::MakeSequence(*this);
     _combineSequence = clearing.OnComplete({this, vanish});
     return clearing;
+}
+
+Tween GamingTileItem::Shake() {
+    return Tweens::Shake(GetNode(), GetAutoGameDuration(_shakeDuration),
+                         {.strength = ShakeStrength, .vibrato = ShakeVibrations, .randomness = ShakeRandomness});
 }
 
 void GamingTileItem::AppendPulse(const Sequence& clearing) {

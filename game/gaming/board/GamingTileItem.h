@@ -45,7 +45,7 @@ public:
     /// Whether this tile lies over that one and keeps it from being tapped.
     bool Covers(const GamingTileItem& other) const;
 
-    /// Not covered. A covered tile is dimmed.
+    /// Not covered. A covered tile shows both its pictures at half brightness.
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
     /// Whether the tile would answer a tap now, as far as it and the match are concerned.
@@ -78,6 +78,7 @@ private:
     void SetState(GamingTileState state);
     void Move(Vec2 target, float scale, float seconds, Callback<> arrived);
     Sequence BeginClearing(Callback<> done);
+    Tween Shake();
     void AppendPulse(const Sequence& clearing);
     void StopAnimations();
     void RestBody();
@@ -85,7 +86,8 @@ private:
     float FullSizeScale() const;
 
     Ref<Node> _body;  // All that is drawn. Touch feedback plays on it, clear of the tile's own moves.
-    Ref<Image> _imgBg, _image, _cover;
+    Ref<Image> _imgBg, _image;
+    float _shakeDuration = 0.25f;  // The shake that starts a clearing; the layout may set it.
 
     Ref<GamingTileManager> _tileManager;
     int _tileId = 0;

@@ -129,8 +129,10 @@ void GamingTileManager::CheckLayerOffset() {
 }
 
 void GamingTileManager::DealTile(Vec2 from, Callback<> onComplete) {
-    const Callback<> finish(this, [onComplete = std::move(onComplete)] {
+    const Callback<> finish(this, [this, onComplete = std::move(onComplete)] {
         GameEntry::Gaming->GameResume();
+        UpdateTilesState();
+        if (MatchScreen* screen = GameEntry::Gaming->View()) screen->SetNextGameAnim(false);
         onComplete();
     });
     if (_useTiles.empty()) return finish();

@@ -47,11 +47,12 @@ void GamingPropItem::OnShow(const PropItemData& data) {
     _objInfinit->SetActive(data.isInfint);
     _txtNumber->SetText(std::to_string(data.itemCount));
     UpdateState();
+    GetNode().SetScale(1);
 }
 
+// Grey tells whether the board allows the booster now; the lock badge tells whether the player has it.
 void GamingPropItem::UpdateState() {
-    const PropItemComponent& boosters = *GameEntry::PropItem;
-    const bool isUsable = boosters.GetPropItemData(_itemType).isUnlock && boosters.CanUsePropItem(_itemType);
+    const bool isUsable = GameEntry::PropItem->CanUsePropItem(_itemType);
     _imgFace->SetSpriteName(isUsable ? "Common/btn_medal_blue" : "Common/btn_medal_grey");
 }
 

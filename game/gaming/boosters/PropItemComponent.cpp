@@ -41,10 +41,13 @@ std::string PropItemComponent::GetPropItemPath(int rewardType) const {
 }
 
 void PropItemComponent::AddPropItemCount(PropItemType type, int count, int getType) {
-    PropItemData* data = _propItemCountDic.Find(type);
-    if (!data) return;
-    const int64_t sum = int64_t{data->itemCount} + count;
-    SetCount(*data, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+    if (PropItemData* data = _propItemCountDic.Find(type)) {
+        const int64_t sum = int64_t{data->itemCount} + count;
+        SetCount(*data, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+    } else {
+        // A grant of a type this build does not know is still told of, as owning none.
+        GameEntry::Event->Fire(PropItemCountChangeEventArgs::Create(type, count, 0));
+    }
     GameEntry::Analytics->OnBoosterGetEvent(Constant::AnalyticsID::BOOSTERGET, static_cast<int>(type), count, getType);
 }
 

@@ -27,9 +27,11 @@ struct CommonGuideData {
     /// What stands out of the shade, and how; may be none.
     Ref<Node> GuideTarget = {};
     CommonGuideMaskType MaskType = CommonGuideMaskType::AddSortLayerWithRaycaster;
-    /// Lifted too, and never copied.
+    /// Lifted too when `IsAddOtherTarget` is set, and never copied.
     std::vector<Ref<Node>> OtherGuideTarget = {};
-    /// Whether a tap on the shade leads to the next step, and then runs the callback.
+    bool IsAddOtherTarget = false;
+    /// Whether a tap on the shade leads to the next step, and then runs the callback of the step it was on. Only a
+    /// step with a target says so; one without keeps the answer of the step before.
     bool EnableBgBtn = false;
     Callback<> BgClickCallback = {};
     Callback<CommonGuideUIContent&> OnViewShow = {};

@@ -18,6 +18,7 @@ namespace keepsake {
 namespace {
 
 constexpr int TargetOrder = 100;
+constexpr Vec2 FingerPivot{0.1f, 0.9f};  // The fingertip.
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void CommonGuideView::OnGuideEvent(const CommonGuideEventArgs& event) {
 }
 
 void CommonGuideView::OnBgClick() {
-    if (!_current || !_current->EnableBgBtn) return;
+    if (!_current || !_isBgListening) return;
     const Callback<> onClicked = _current->BgClickCallback;
     CommonGuideManager::Instance().NextGuideStep();
     onClicked();
@@ -68,9 +69,9 @@ Routine CommonGuideView::ShowNextStep() {
         co_return;
     }
     ResetContent(_current->FingerIconPath);
-    ShowTargets(*_current);
     _current->OnViewShow(_content);
     if (_content.guideText->Text().empty()) _content.guideText->GetNode().SetActive(false);  // With its bubble.
+    ShowTargets(*_current);
 }
 
 void CommonGuideView::ResetContent(const std::string& fingerIconPath) {
@@ -84,6 +85,7 @@ void CommonGuideView::ResetContent(const std::string& fingerIconPath) {
     }
     _content.guideFinger->SetSpriteName(fingerIconPath);
     _content.guideFinger->SetNativeSize();
+    _content.guideFinger->GetNode().SetPivot(FingerPivot);
     _content.guideFinger->GetNode().SetActive(true);
     _content.guideSeq = Tweens::MakeSequence(*this);
 }
@@ -100,7 +102,10 @@ void CommonGuideView::ShowTargets(const CommonGuideData& step) {
         copy.SetWorldPosition(step.GuideTarget->WorldPosition());
     }
     _copyHolder->SetTakesTaps(step.MaskType == CopyWithRaycaster);
+    // A step without a target leaves the shade listening, or not, as the step before had it.
+    _isBgListening = step.EnableBgBtn;
 
+    if (!step.IsAddOtherTarget) return;
     int order = TargetOrder;
     for (const Ref<Node>& other : step.OtherGuideTarget)
         if (other) Lift(*other, order++, pressable);

@@ -42,6 +42,7 @@ private:
     Ref<Node> _copyHolder;
     std::vector<Lifted> _lifted;
     std::optional<CommonGuideData> _current;
+    bool _isBgListening = false;  // A press on the shade moves on.
 };
 
 }  // namespace keepsake

@@ -185,7 +185,6 @@ void GamingView::SetNextGameAnim(bool held) {
 
 void GamingView::SetLevelGuide(bool active) {
     _pauseButton->SetActive(!active);
-    _imgButton->GetNode().SetActive(!active);
 }
 
 void GamingView::LoadPic(int picId) {
@@ -203,7 +202,7 @@ void GamingView::ShowGiftEff(int giftId, Callback<> done) {
 }
 
 void GamingView::OnCombineComplete(int giftValue, Vec2 beginPos, float comboValue) {
-    const Vec2 target = _parts.progress->StarTarget();
+    const Node& target = _parts.progress->GetNode();
     _parts.effects->SetStar(static_cast<float>(giftValue), GiftStars, beginPos, target);
     if (const int combo = GameEntry::Gaming->ComboCount(); combo > 1)
         _parts.effects->SetStar(comboValue, ComboStars(combo), _combo->StarSource(), target);
@@ -224,6 +223,7 @@ void GamingView::OnAddGift() {
     _parts.progress->OnMainLevelAddGift();
     if (!match.IsGaming()) return;
     match.CheckGiftValue();
+    _parts.progress->PulseCurrentGift();
     _parts.board->CheckGameEnd();
 }
 
@@ -232,8 +232,10 @@ void GamingView::OnGameCombo(const GameComboEventArgs& event) {
 }
 
 void GamingView::OnPropItemCountChange(const PropItemCountChangeEventArgs& event) {
-    _propItems.at(static_cast<size_t>(event.ItemType) - 1)
-        ->OnShow(GameEntry::PropItem->GetPropItemData(event.ItemType));
+    // A type without a record, or without a button, is left as it is.
+    const PropItemData* data = GameEntry::PropItem->PropItemCountDic().Find(event.ItemType);
+    const auto index = static_cast<size_t>(event.ItemType) - 1;
+    if (data && index < _propItems.size()) _propItems[index]->OnShow(*data);
 }
 
 void GamingView::OnPropItemActive() {
@@ -246,7 +248,7 @@ void GamingView::OnGameNextLevel() {
     GameEntry::PropItem->ResetAllPropInfint();
     SetNextGameAnim(true);
     _parts.board->SetGameConfig(*level);
-    _parts.board->DealTile(_parts.progress->OpenCurBox(), {this, [this] { SetNextGameAnim(false); }});
+    _parts.board->DealTile(_parts.progress->OpenCurBox());
 }
 
 void GamingView::OnVideoAudioRefresh() {
@@ -269,7 +271,7 @@ void GamingView::OnimgBtnClick() {
     // Not before play has begun, or the deal and its guides would go on behind the result.
     if (!match.IsCanCollectTile()) return;
     match.OnGameFinish();
-    _imgButton->SetInteractable(match.IsGaming());
+    _imgButton->SetInteractable(false);
 }
 
 void GamingView::OnSkipPicFinishClick() {

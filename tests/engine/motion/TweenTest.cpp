@@ -107,6 +107,37 @@ TEST_F(TweenTest, APathEndsOnItsLastPointAndAShakeWhereItBegan) {
     EXPECT_EQ(node.Position(), Vec2(100, 0));
 }
 
+TEST_F(TweenTest, AMoveToANodeArrivesWhereTheNodeHasGone) {
+    Node& target = test.Root().AddChild();
+    target.SetPosition({100, 0});
+    Tweens::MoveWorldTo(node, target, 0.5f).SetEase(Ease::Linear);
+    test.Wait(0.25);
+    target.SetPosition({100, 300});
+    test.Step();
+    EXPECT_GT(node.Position().y, 100) << "It turned when the target did.";
+    test.Wait(0.3);
+    EXPECT_EQ(node.Position(), Vec2(100, 300));
+}
+
+TEST_F(TweenTest, AShakeOfTenSwingsTurnsBackAtEachAndFadesOut) {
+    node.SetPosition({40, 40});
+    // Eleven legs of 6 frames: a turn point every 6th frame, then home.
+    Tweens::Shake(node, 66 / 60.0f, {.strength = 8, .vibrato = 10, .randomness = 90, .fadeOut = true});
+    Vec2 last(0);
+    for (int swing = 1; swing <= 10; ++swing) {
+        test.Step(6);
+        const Vec2 offset = node.Position() - Vec2(40, 40);
+        EXPECT_NEAR(glm::length(offset), 8.0f * (11 - swing) / 10, 0.01) << swing;
+        // No swing goes on the way the one before went.
+        if (swing > 1) {
+            EXPECT_LT(glm::dot(offset, last), 0) << swing;
+        }
+        last = offset;
+    }
+    test.Step(6);
+    EXPECT_EQ(node.Position(), Vec2(40, 40));
+}
+
 TEST(Ease, EveryCurveIsContinuous) {
     for (const Ease ease : EnumValues<Ease>())
         for (int step = 0; step < 1000; ++step)

@@ -1,4 +1,5 @@
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/Image.h"
 #include "engine/render/RawImage.h"
 #include "game/data/constants/SettingKeys.h"
 #include "game/data/enums/UIFormId.h"
@@ -50,6 +51,13 @@ struct ScreenRig {
     GamingComponent& match = *GameEntry::Gaming;
 };
 
+float Fill(const ScreenRig& rig) {
+    return rig.game.Find("_imgGiftProgress")->node->Get<Image>().FillAmount();
+}
+std::string LastGift(const ScreenRig& rig) {
+    return rig.game.Find("Stage3/Icon")->node->Get<Image>().GetSprite()->name;
+}
+
 TEST(StageProgress, GivesEachStageItsShareOfTheBar) {
     struct Case {
         std::vector<int> thresholds;
@@ -68,6 +76,21 @@ TEST(StageProgress, GivesEachStageItsShareOfTheBar) {
         EXPECT_NEAR(reading.fill, fill, 1e-3) << thresholds.size() << " stages, value " << value;
         EXPECT_EQ(reading.stage, stage) << thresholds.size() << " stages, value " << value;
     }
+}
+
+TEST(StageProgress, ShowsOnlyTheLastGiftGreyUntilTheLastThresholdAndSetsTheFill) {
+    ScreenRig rig;
+    rig.Play();
+    EXPECT_FALSE(rig.game.Find("Stage1"));
+    EXPECT_FALSE(rig.game.Find("Stage2"));
+    EXPECT_EQ(LastGift(rig), "Gaming/icon_money0");
+
+    rig.match.GMCompleteLevel();
+    EXPECT_NEAR(Fill(rig), 0.26f, 1e-3) << "At once, with no tween.";
+    EXPECT_EQ(LastGift(rig), "Gaming/icon_money0");
+    rig.CompleteGrade();
+    EXPECT_EQ(Fill(rig), 1);
+    EXPECT_EQ(LastGift(rig), "Common/icon_money");
 }
 
 TEST(GameScreen, ScoresEachTripleOnceThoughOthersClearDuringAGoldenShow) {
@@ -112,7 +135,7 @@ TEST(GameScreen, PassesAStageOnlyWhenItsStarArrivesAndNotAfterLeaving) {
     EXPECT_EQ(rig.match.TempCompleteLevelCount(), 0);
     rig.game.Wait(0.2);
     EXPECT_EQ(rig.match.TempCompleteLevelCount(), 1);
-    EXPECT_TRUE(rig.game.Find("Stage1/_stageTicks/Tick"));
+    EXPECT_GE(Fill(rig), 0.26f);
 
     scoreAStage();
     rig.player.FillBar(6);
@@ -123,7 +146,7 @@ TEST(GameScreen, PassesAStageOnlyWhenItsStarArrivesAndNotAfterLeaving) {
     EXPECT_FALSE(rig.game.IsOpen(UIFormId::GameReviveView));
 
     rig.Play();
-    EXPECT_FALSE(rig.game.Find("Stage1/_stageTicks/Tick"));
+    EXPECT_EQ(Fill(rig), 0);
     EXPECT_FALSE(rig.game.Find("_objLowSpace/Glow"));
 }
 
@@ -234,7 +257,7 @@ TEST(GameScreen, ADialogThatStopsTimeGivesWayToAResultOfTheSameFrame) {
     }
 }
 
-TEST(GameScreen, TheFinishButtonStaysUsableWhileItSettlesNothing) {
+TEST(GameScreen, TheFinishButtonIsSpentByAPressThoughItSettlesNothingUntilTheNextAttempt) {
     ScreenRig rig;
     rig.Play();
     rig.game.Press("OnimgBtnClick");
@@ -248,6 +271,10 @@ TEST(GameScreen, TheFinishButtonStaysUsableWhileItSettlesNothing) {
     rig.match.GMCompleteLevel();
     rig.game.Press("OnimgBtnClick");
     EXPECT_TRUE(rig.match.IsGaming());
+    EXPECT_FALSE(rig.game.CanPress("OnimgBtnClick"));
+
+    rig.match.RestartGame();
+    rig.player.AwaitBoard();
     EXPECT_TRUE(rig.game.CanPress("OnimgBtnClick"));
 }
 

@@ -1,6 +1,7 @@
 #include "game/gaming/screen/hud/GamingUIGift.h"
 
 #include "engine/core/Random.h"
+#include "engine/motion/ParticleEmitter.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Layouts.h"
@@ -18,7 +19,7 @@ constexpr float LeastScatter = 50, MostScatter = 100, MostTilt = 30;
 constexpr float ScatteredScale = 2.2f, FlyingScale = 2;
 constexpr float LongStep = 0.4f, ShortStep = 0.3f;
 constexpr float HeartSeconds = 1;
-constexpr float TextRise = 200, LeastTextRise = 90, TextStepSeconds = 1.5f;
+constexpr float TextRise = 200, TextStepSeconds = 1.5f;
 constexpr float TileBurstScale = 0.8f;
 
 /// Hiding an effect returns it to its pool.
@@ -38,26 +39,61 @@ void GamingUIGift::Bind(Binder& layout) {
     layout.Value("giftDisappearEffectRecycleTime", _giftDisappearEffectRecycleTime);
 }
 
-void GamingUIGift::SetStar(float giftValue, int starCount, Vec2 beginPos, Vec2 targetPos) {
+void GamingUIGift::SetStar(float giftValue, int starCount, Vec2 beginPos, const Node& target) {
     const Callback<> arrived(this, [this, giftValue] { OnGiftTweenEnd(giftValue); });
-    for (int i = 0; i < starCount; ++i) FlyStar(beginPos, targetPos, i == 0 ? arrived : nullptr);
+    Pool free;
+    std::ranges::copy_if(_gifts, std::back_inserter(free), [this](const auto& star) { return IsFree(*star); });
+    for (int i = 0; i < starCount; ++i) {
+        const auto index = static_cast<size_t>(i);
+        Ref<Node> star;
+        if (free.size() >= static_cast<size_t>(starCount))
+            star = free[index];
+        else if (index < _gifts.size() && IsFree(*_gifts[index]))
+            star = _gifts[index];
+        else
+            star = _gifts.emplace_back(Layouts::Clone(*_gifts.at(0), *_gifts.at(0)->Parent()));
+        FlyStar(*star, beginPos, target, i == 0 ? arrived : nullptr);
+    }
     PlayHeartParticle(beginPos);
     SetGiftValue(giftValue, beginPos);
+}
+
+bool GamingUIGift::IsFree(const Node& star) const {
+    return !star.ActiveSelf() && !_giftSequences.contains(&star);
 }
 
 void GamingUIGift::PlayGiftDisappearEffect(Vec2 beginPos) {
     Node& burst = Take(_giftDisappearEffects, beginPos);
     burst.SetScale(TileBurstScale);
-    Tweens::Delay(_giftDisappearEffectRecycleTime, Release(burst)).SetUnscaled();
+    RestartParticles(burst);
+    Tweens::Delay(_giftDisappearEffectRecycleTime, {&burst, [&burst] { StopAndHide(burst); }})
+        .SetUnscaled()
+        .SetLink(GetNode(), keepsake::OnDisable::Kill);
+}
+
+void GamingUIGift::OnDisable() {
+    for (const auto& burst : _giftDisappearEffects) StopAndHide(*burst);
+}
+
+void GamingUIGift::RestartParticles(const Node& effect) {
+    for (ParticleEmitter* particles : effect.FindAllInChildren<ParticleEmitter>()) {
+        particles->Stop();
+        particles->Clear();
+        particles->Play();
+    }
+}
+
+void GamingUIGift::StopAndHide(Node& effect) {
+    for (ParticleEmitter* particles : effect.FindAllInChildren<ParticleEmitter>()) {
+        particles->Stop();
+        particles->Clear();
+    }
+    effect.SetActive(false);
 }
 
 void GamingUIGift::ClearGiftAnimations() {
-    for (const Pool* pool : {&_gifts, &_txtGiftvalue, &_heartEffs, &_giftDisappearEffects}) {
-        for (const auto& effect : *pool) {
-            Tweens::Kill(*effect);
-            effect->SetActive(false);
-        }
-    }
+    for (const auto& [star, flight] : std::exchange(_giftSequences, {})) flight.sequence.Kill();
+    for (const auto& star : _gifts) star->SetActive(false);
 }
 
 void GamingUIGift::PrepareGlyphs() const {
@@ -72,23 +108,34 @@ Node& GamingUIGift::Take(Pool& pool, Vec2 position) {
     return effect;
 }
 
-void GamingUIGift::FlyStar(Vec2 beginPos, Vec2 targetPos, Callback<> arrived) {
-    Node& star = Take(_gifts, beginPos);
+void GamingUIGift::FlyStar(Node& star, Vec2 beginPos, const Node& target, Callback<> arrived) {
+    star.SetWorldPosition(beginPos);
     star.SetScale(0);
+    star.SetActive(true);
     const float distance = Random::Range(LeastScatter, MostScatter);
     const float direction = Random::Range(0.0f, 2 * Pi);
     const float tilt = Random::Range(-MostTilt, MostTilt);
     const Vec2 scattered = beginPos + distance * Vec2(std::cos(direction), std::sin(direction));
 
-    Tweens::MakeSequence(star)
-        .Append(Tweens::Scale(star, ScatteredScale, LongStep))
+    const int number = ++_flightCount;
+    const Sequence flight = Tweens::MakeSequence(star);
+    flight.Append(Tweens::Scale(star, ScatteredScale, LongStep))
         .Join(Tweens::MoveWorld(star, scattered, ShortStep).SetEase(Ease::OutBack))
         .Join(Tweens::Rotate(star, tilt, ShortStep))
         .Append(Tweens::Scale(star, FlyingScale, ShortStep))
-        .Join(Tweens::MoveWorld(star, targetPos, LongStep).SetEase(Ease::InSine))
+        .Join(Tweens::MoveWorldTo(star, target, LongStep).SetEase(Ease::InSine))
         .AppendCallback(Release(star))
         .OnComplete(std::move(arrived))
+        .OnKill({this,
+                 [this, &star, number] {
+                     // A flight that a later one has replaced leaves the star to it.
+                     const auto stored = _giftSequences.find(&star);
+                     if (stored == _giftSequences.end() || stored->second.number != number) return;
+                     _giftSequences.erase(stored);
+                     star.SetActive(false);
+                 }})
         .SetLink(GetNode(), keepsake::OnDisable::Pause);
+    _giftSequences[&star] = {flight, number};
 }
 
 void GamingUIGift::PlayHeartParticle(Vec2 beginPos) {
@@ -96,18 +143,21 @@ void GamingUIGift::PlayHeartParticle(Vec2 beginPos) {
 }
 
 void GamingUIGift::SetGiftValue(float giftValue, Vec2 beginPos) {
-    // The combo's number would cover its badge and leave the screen, so it rises from below the top area instead.
+    // A number rises from where it was won. Only the combo's, won at its badge, would rise off the screen; that one
+    // starts low enough to keep below the top area.
     const float ceiling = GetNode().WorldRect().Max().y - _textTopMargin;
-    const Vec2 start(beginPos.x, std::min(beginPos.y, ceiling - LeastTextRise));
-    const Vec2 end(start.x, std::min(start.y + TextRise, ceiling));
+    const Vec2 start(beginPos.x, std::min(beginPos.y, ceiling - TextRise));
 
     Node& text = Take(_txtGiftvalue, start);
     text.SetAlpha(1);
     text.Get<Label>().SetText("+" + CommonTools::FormatNumber(giftValue));
     Tweens::MakeSequence(text)
-        .Append(Tweens::MoveWorld(text, end, TextStepSeconds))
+        .Append(Tweens::MoveWorld(text, start + Vec2(0, TextRise), TextStepSeconds).SetEase(Ease::OutQuad))
         .Append(Tweens::Fade(text, 0, TextStepSeconds))
-        .OnComplete(Release(text));
+        .OnComplete({&text, [&text] {
+                         text.SetActive(false);
+                         text.SetAlpha(1);
+                     }});
 }
 
 }  // namespace keepsake

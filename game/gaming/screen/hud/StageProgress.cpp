@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Clock.h"
 #include "engine/motion/ParticleEmitter.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Image.h"
@@ -19,10 +20,12 @@ namespace {
 
 /// The fill at each threshold. The layout has its marks at the same places.
 constexpr std::array GiftPercent{0.26f, 0.54f, 1.0f};
-constexpr float FillSeconds = 0.25f;
 constexpr float GiftTweenScale = 1.1f;
 constexpr float GiftTweenSeconds = 0.15f;
 constexpr int GiftTweenSwings = 4;
+constexpr double GiftTweenInterval = 0.6;
+constexpr const char* ReachedGift = "Common/icon_money";
+constexpr const char* GreyGift = "Gaming/icon_money0";
 constexpr float BoxFlightSeconds = 0.5f;
 constexpr float BoxSparkleSeconds = 1;
 
@@ -44,20 +47,32 @@ StageProgress::Reading StageProgress::Read(const std::vector<int>& thresholds, f
 void StageProgress::Bind(Binder& layout) {
     Behaviour::Bind(layout);
     layout.Field("_imgGiftProgress", _imgGiftProgress);
-    layout.Field("_stageMarks", _stageMarks);
-    layout.Field("_stageTicks", _stageTicks);
+    layout.Field("_imgGifts", _imgGifts);
     layout.Field("_imgBoxs", _imgBoxs);
-    layout.Field("_imgGift", _imgGift);
     layout.Field("_effBoxShow", _effBoxShow);
     layout.Field("_effBoxOpen", _effBoxOpen);
 }
 
 void StageProgress::Init() {
     _giftValues = GameEntry::Gaming->GetGiftValues();
-    _filling.Kill();
     _imgGiftProgress->SetFillAmount(0);
-    _imgGift->SetSpriteName("Gaming/icon_money0");
+    InitGiftImg();
     InitBox();
+}
+
+void StageProgress::InitGiftImg() {
+    _pulse.Kill();
+    _giftTweenTime = 0;
+    for (size_t i = 0; i < _imgGifts.size(); ++i) {
+        Mark(i).SetScale(1);
+        Mark(i).SetActive(i + 1 == _imgGifts.size());
+    }
+    if (!_imgGifts.empty()) _imgGifts.back()->SetSpriteName(GreyGift);
+}
+
+Node& StageProgress::Mark(size_t index) const {
+    Node& icon = _imgGifts.at(index)->GetNode();
+    return icon.Parent() && icon.Parent() != &GetNode() ? *icon.Parent() : icon;
 }
 
 void StageProgress::InitBox() {
@@ -67,25 +82,20 @@ void StageProgress::InitBox() {
     SetImgBox();
 }
 
-void StageProgress::Update() {
-    // Asked every frame, because a stage is also passed with no star arriving, as on a revive.
-    const int stagesDone = GameEntry::Gaming->TempCompleteLevelCount();
-    for (int stage = 0; const auto& tick : _stageTicks) tick->SetActive(stage++ < stagesDone);
-}
-
 void StageProgress::OnMainLevelAddGift() {
-    const Reading reading = Read(_giftValues, GameEntry::Gaming->CurGiftValue());
-    _filling.Kill();
-    _filling = Tweens::Value(_imgGiftProgress->FillAmount(), reading.fill, FillSeconds,
-                             {_imgGiftProgress, &Image::SetFillAmount});
-    if (ReachedCount() == _giftValues.size()) _imgGift->SetSpriteName("Common/icon_money");
-    DoGiftTween(*_stageMarks.at(reading.stage));
+    const float value = GameEntry::Gaming->CurGiftValue();
+    if (!_giftValues.empty() && _giftValues.size() <= GiftPercent.size()) {
+        const Reading reading = Read(_giftValues, value);
+        _imgGiftProgress->SetFillAmount(reading.fill);
+        _giftShowIndex = reading.stage;
+    }
+    for (size_t i = 0; i < _imgGifts.size() && i < _giftValues.size(); ++i)
+        if (Mark(i).ActiveSelf())
+            _imgGifts[i]->SetSpriteName(value >= static_cast<float>(_giftValues[i]) ? ReachedGift : GreyGift);
 }
 
-Vec2 StageProgress::StarTarget() const {
-    const Rect bar = _imgGiftProgress->GetNode().WorldRect();
-    const float fill = Read(_giftValues, GameEntry::Gaming->CurGiftValue()).fill;
-    return {Lerp(bar.Min().x, bar.Max().x, fill), bar.Center().y};
+void StageProgress::PulseCurrentGift() {
+    DoGiftTween(_giftShowIndex);
 }
 
 Vec2 StageProgress::OpenCurBox() {
@@ -105,7 +115,7 @@ void StageProgress::ShowBox() {
     const size_t from = GetCurGiftIndex();
     if (!GameEntry::Gaming->IsHaveNextLevel() || from + 1 >= _imgBoxs.size()) return SetImgBox();
 
-    _effBoxShow->SetWorldPosition(_stageMarks.at(from)->WorldPosition());
+    _effBoxShow->SetWorldPosition(Mark(from).WorldPosition());
     _effBoxShow->SetActive(true);
     _boxFlight.Kill();
     _boxFlight = Tweens::MoveWorld(*_effBoxShow, _imgBoxs[from + 1]->GetNode().WorldPosition(), BoxFlightSeconds);
@@ -115,8 +125,12 @@ void StageProgress::ShowBox() {
                            }});
 }
 
-void StageProgress::DoGiftTween(Node& mark) {
-    if (_pulse.IsActive()) return;
+void StageProgress::DoGiftTween(size_t index) {
+    if (index >= _imgGifts.size() || !Mark(index).ActiveSelf() || Clock::Time() < _giftTweenTime) return;
+    Node& mark = Mark(index);
+    _pulse.Kill();
+    mark.SetScale(1);
+    _giftTweenTime = Clock::Time() + GiftTweenInterval;
     _pulse = Tweens::Scale(mark, GiftTweenScale, GiftTweenSeconds).SetLoops(GiftTweenSwings, LoopType::Yoyo);
 }
 

@@ -10,8 +10,10 @@ namespace keepsake {
 
 class Image;
 
-/// The bar that shows the gift value collected against the stages' thresholds, with a mark for each stage, and the
-/// boxes that tiles are dealt from.
+/// The bar that shows the gift value collected against the stages' thresholds, the gift at its end that turns gold
+/// with the last one, and the boxes that tiles are dealt from. Stars fly to the bar's own node.
+///
+/// Each stage has a gift icon, which may sit on a plate that shows and pulses with it; only the last one is shown.
 class StageProgress final : public Behaviour {
 public:
     struct Reading {
@@ -25,14 +27,13 @@ public:
     static Reading Read(const std::vector<int>& thresholds, float value);
 
     void Bind(Binder& layout) override;
-    void Update() override;
 
     /// For a new attempt.
     void Init();
     /// Shows the match's gift value.
     void OnMainLevelAddGift();
-    /// The end of the fill that the match's value asks for, in the world.
-    Vec2 StarTarget() const;
+    /// Pulses the icon of the stage being worked towards, if it is shown, at most every 0.6 s.
+    void PulseCurrentGift();
 
     /// Opens the box for a deal, and gives its place in the world.
     Vec2 OpenCurBox();
@@ -40,22 +41,23 @@ public:
     void ShowBox();
 
 private:
+    void InitGiftImg();
     void InitBox();
-    void DoGiftTween(Node& mark);
+    Node& Mark(size_t index) const;
+    void DoGiftTween(size_t index);
     size_t ReachedCount() const;
     size_t GetCurGiftIndex() const;
     void SetImgBox();
 
     Ref<Image> _imgGiftProgress;
     /// One of each for every stage.
-    std::vector<Ref<Node>> _stageMarks, _stageTicks;
-    std::vector<Ref<Image>> _imgBoxs;
-    /// On the last mark.
-    Ref<Image> _imgGift;
+    std::vector<Ref<Image>> _imgGifts, _imgBoxs;
     Ref<Node> _effBoxShow, _effBoxOpen;
 
     std::vector<int> _giftValues;
-    Tween _filling, _pulse, _boxFlight, _boxSparkle;
+    size_t _giftShowIndex = 0;
+    double _giftTweenTime = 0;  // No pulse starts before it.
+    Tween _pulse, _boxFlight, _boxSparkle;
 };
 
 }  // namespace keepsake

@@ -188,8 +188,18 @@ void MatchPicture::PlayVideo(VideoPlayer& player, VideoClipPtr clip, TexturePtr 
 
 /// The videos on show take turns at one texture, so the last frame of each stays until the first of the next.
 TexturePtr MatchPicture::EnsureVideoRendererReady() {
-    if (!_curVideoPlayer->Target()) _curVideoPlayer->SetTarget(Texture::Blank());
-    Show(_curVideoPlayer->Target());
+    if (!_curVideoPlayer->Target()) {
+        _curVideoPlayer->SetTarget(Texture::Blank());
+        Show(_curVideoPlayer->Target());
+        CorvaneDebug::LogD("[FlowTrace] EnsureVideoRendererReady - created render texture for {0}, sized by its video",
+                           _curVideoPlayer->GetNode().Name());
+    } else if (_imgTarget->GetTexture() != _curVideoPlayer->Target()) {
+        Show(_curVideoPlayer->Target());
+        CorvaneDebug::LogD("[FlowTrace] EnsureVideoRendererReady - reconnected the picture to {0}'s render texture",
+                           _curVideoPlayer->GetNode().Name());
+    } else {
+        CorvaneDebug::LogD("[FlowTrace] EnsureVideoRendererReady - render pipeline already connected");
+    }
     return _curVideoPlayer->Target();
 }
 

@@ -43,6 +43,8 @@ public:
     void SwapPlayers();
     bool IsIdlePlaying() const;
 
+    /// Plays the opening and the story videos.
+    const VideoPlayer& FeaturePlayer() const { return *_featurePlayer; }
     Routine PrepareFeature(VideoClipPtr clip);
     /// `subtitleId` is the picture id that the lines are listed under.
     void PlayFeature(VideoClipPtr clip, int subtitleId);

@@ -1,5 +1,8 @@
 #include "game/gaming/screen/story/OpeningVideo.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/media/VideoPlayer.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/gaming/board/GamingTileManager.h"
 #include "game/gaming/match/GamingComponent.h"
@@ -31,11 +34,16 @@ Routine OpeningVideo::PreloadOpeningVideo() {
         _storyId, _videoId, Suffix);
     ClipRequest request(_videoId, Suffix);
     co_await request.Arrival();
+    if (request.Failed()) co_return CorvaneDebug::LogW("[FlowTrace][0.1/9] PreloadOpeningVideo FAILED");
     _clip = request.Value();
-    if (!_clip) co_return CorvaneDebug::LogW("[FlowTrace][0.1/9] PreloadOpeningVideo FAILED");
+    CorvaneDebug::LogD("[FlowTrace][0.1/9] PreloadOpeningVideo DONE - clip=" +
+                       (_clip ? Format("loaded ({0}s)", _clip->Length()) : std::string("null")));
+    if (!_clip) co_return;
 
-    CorvaneDebug::LogD("[FlowTrace][0.1/9] PreloadOpeningVideo DONE - clip=loaded ({0}s)", _clip->Length());
+    const double preparing = Clock::Time();
     co_await _parts.picture->PrepareFeature(_clip);
+    CorvaneDebug::LogD("[FlowTrace][0.2/9] PreloadOpeningVideo PREPARED - isPrepared={0}, prepareTime={1:F2}s",
+                       _parts.picture->FeaturePlayer().IsPrepared(), Clock::Time() - preparing);
 }
 
 Routine OpeningVideo::PlayOpeningVideo() {
@@ -66,8 +74,10 @@ Routine OpeningVideo::LoadOnDemand() {
     _clip = request.Value();
     if (_clip)
         CorvaneDebug::LogD("[FlowTrace][0.5/9] PLAYING opening video (length={0}s)", _clip->Length());
-    else
+    else if (request.Failed())
         CorvaneDebug::LogW("[FlowTrace][0.5/9] SKIP opening video - load failed, proceeding to game");
+    else
+        CorvaneDebug::LogW("[FlowTrace][0.5/9] SKIP opening video - not found, proceeding to game");
 }
 
 Routine OpeningVideo::PlayOpeningVideoWithTransition() {
@@ -75,6 +85,10 @@ Routine OpeningVideo::PlayOpeningVideoWithTransition() {
     CorvaneDebug::LogD("[FlowTrace][0.5/9] Opening transition CLOSING");
     co_await picture.Transition().Close();
     co_await picture.PrepareFeature(_clip);
+    const VideoPlayer& player = picture.FeaturePlayer();
+    CorvaneDebug::LogD("[FlowTrace][0.5/9] Opening player {0} - isPrepared={1}, audioTracks={2}, active={3}",
+                       player.GetNode().Name(), player.IsPrepared(), _clip->AudioTrackCount(),
+                       player.GetNode().ActiveInHierarchy());
     picture.PlayFeature(_clip, _videoId);
     CorvaneDebug::LogD("[FlowTrace][0.5/9] Opening transition OPENING");
     co_await picture.Transition().Open();

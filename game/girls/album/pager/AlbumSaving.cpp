@@ -1,6 +1,5 @@
 #include "game/girls/album/pager/AlbumSaving.h"
 
-#include "engine/net/Network.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/gaming/level/LevelComponent.h"
 #include "game/girls/album/AlbumData.h"
@@ -9,7 +8,6 @@
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
-#include "game/shell/notices/MessageView.h"
 #include "game/store/Spend.h"
 #include "game/store/VideoOffer.h"
 #include "game/store/shortage/CurrencyShortageData.h"
@@ -55,20 +53,15 @@ void AlbumSaving::SavePicture(int picId, Callback<> onUnlocked) {
     VideoOffer{.ticketScene = AdScene, .onWatched = onWatched, .onTicketSpent = save}.Present();
 }
 
-bool AlbumSaving::SaveVideo(const AlbumData& slot) {
-    // Its copy for the gallery would have to be downloaded, and the player must not pay for nothing.
-    if (!Network::IsReachable() && !GameEntry::Picture->HasVideoBytesAssetExisted(slot.picId, slot.VideoSuffix)) {
-        MessageView::ShowMessage("UI/Nonetwork");
-        return false;
-    }
+void AlbumSaving::SaveVideo(const AlbumData& slot, Callback<> onUnlocked) {
     if (!GameEntry::Level->GetUnlockVideo(slot.picId) && !Spend(CurrencyType::Gem, VideoPrice, GemScene)) {
         UIExtension::OpenUIForm(UIFormId::CurrencyShortageView, CurrencyShortageData{CurrencyType::Gem, VideoPrice});
-        return false;
+        return;
     }
     GameEntry::Level->UnlockNormalPicture(slot.picId);
     GameEntry::Level->UnlockVideo(slot.picId);
+    onUnlocked();
     WriteVideo(slot);
-    return true;
 }
 
 }  // namespace keepsake

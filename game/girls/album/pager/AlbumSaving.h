@@ -14,9 +14,9 @@ public:
 
     /// `onUnlocked` runs when it is paid for, which may be much later or never.
     static void SavePicture(int picId, Callback<> onUnlocked);
-    /// Downloads the file first if need be. False, with nothing paid, when the gem is lacking or the file cannot be
-    /// downloaded for want of a network; a dialog or a toast then says so.
-    static bool SaveVideo(const AlbumData& slot);
+    /// Pays if need be, unlocks, runs `onUnlocked`, and then saves the file or asks for its download, which offline
+    /// does nothing: the video stays paid for, and a later press fetches it. Without the gem a dialog offers more.
+    static void SaveVideo(const AlbumData& slot, Callback<> onUnlocked);
 };
 
 }  // namespace keepsake

@@ -154,7 +154,7 @@ void DetailView::OnDownLoadImgBtnClick() {
 }
 
 void DetailView::OnDownLoadVideBtnClick() {
-    if (const AlbumData* slot = Current(); slot && AlbumSaving::SaveVideo(*slot)) RefreshView();
+    if (const AlbumData* slot = Current()) AlbumSaving::SaveVideo(*slot, {this, &DetailView::RefreshView});
 }
 
 void DetailView::PlayVideoBtnClick() {

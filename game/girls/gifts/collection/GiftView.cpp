@@ -1,6 +1,7 @@
 #include "game/girls/gifts/collection/GiftView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
@@ -95,14 +96,23 @@ void GiftView::OnBatchUpgradeBtnClick() {
     UIExtension::OpenUIForm(UIFormId::GiftBatchUpgradeView, continuesGuide);
 }
 
+int GiftView::DownButtonRow(float offset, float rowHeight, int count, int cellsPerRow) {
+    if (rowHeight <= 0) return 0;
+    cellsPerRow = count < 2 ? 1 : std::max(cellsPerRow, 1);
+    // One unit further, so that a row which rounding left just short of the top counts as there.
+    const int topRow = std::max(static_cast<int>(std::floor((offset + 1) / rowHeight)), 0);
+    const int step = std::max(RowsFor(CellsPerStep, cellsPerRow), 1);
+    const int lastRow = std::max(RowsFor(count, cellsPerRow) - step, 0);
+    return std::clamp(topRow + step, 0, lastRow);
+}
+
 void GiftView::OnDownBtnClick() {
     RecyclingList& grid = *_loopGridView;
-    const float rowHeight = grid.ItemSize().y + grid.Spacing().y;
-    // One unit further, so that a row which rounding left just short of the top counts as there.
-    const int topRow = static_cast<int>(std::max(grid.Scroll().Offset().y + 1, 0.0f) / rowHeight);
-    const int step = RowsFor(CellsPerStep, grid.Columns());
-    const int lastRow = std::max(RowsFor(grid.Count(), grid.Columns()) - step, 0);
-    grid.JumpTo(std::min(topRow + step, lastRow) * grid.Columns());
+    // A grid's first row is full unless it holds every cell.
+    const int cellsPerRow = std::min(grid.Columns(), grid.Count());
+    const int row =
+        DownButtonRow(grid.Scroll().Offset().y, grid.ItemSize().y + grid.Spacing().y, grid.Count(), cellsPerRow);
+    grid.JumpTo(row * std::max(cellsPerRow, 1));
 }
 
 void GiftView::ShowGifts(bool resetPosition) {

@@ -21,6 +21,10 @@ class GiftView final : public VessikBaseUIForm {
 public:
     void Bind(Binder& layout) override;
 
+    /// The row that the down button moves the grid to, from the content's scroll offset, the height of a row with its
+    /// spacing, the cell count and the cells in the first row.
+    static int DownButtonRow(float offset, float rowHeight, int count, int cellsPerRow);
+
 private:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;

@@ -6,6 +6,7 @@
 #include "framework/foundation/CorvaneAssetUtility.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
+#include "framework/ui/AssetCache.h"
 #include "framework/ui/CorvaneUIFormBase.h"
 #include "framework/ui/SpriteTicket.h"
 #include "runtime/resources/ResourceComponent.h"
@@ -139,8 +140,12 @@ Routine CorvaneUIExtensionBase::FadeToAlpha(Ref<Node> node, float alpha, float d
 }
 
 void CorvaneUIExtensionBase::ImageLoadAsset(Ref<Image> image, const std::string& filePath, Callback<> onShown) {
-    const auto show = [ticket = SpriteTicket(*image), onShown](SpritePtr sprite) {
-        if (ticket.Show(std::move(sprite))) onShown();
+    const auto show = [ticket = SpriteTicket(*image), onShown, filePath](SpritePtr sprite) {
+        GuardCompletion(
+            [&] {
+                if (ticket.Show(sprite)) onShown();
+            },
+            SpriteCompletionError, filePath, sprite ? sprite->name : "");
     };
     CorvaneGameEntryBase::Resource->LoadAsset<Sprite>(filePath, Callback<SpritePtr>::Unowned(show));
 }

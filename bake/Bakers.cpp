@@ -4,6 +4,7 @@
 #include "bake/builtin/LayoutBaker.h"
 #include "bake/builtin/SkeletonBaker.h"
 #include "bake/levels/LevelBaker.h"
+#include "bake/materials/MaterialBaker.h"
 #include "bake/package/PackageBaker.h"
 #include "bake/sound/SoundBaker.h"
 #include "bake/sprites/SpriteBaker.h"
@@ -18,7 +19,7 @@ void RunBakers(BakePlan& plan) {
     const std::vector<void (*)(BakePlan&)> bakers = {
         BakeFonts,   BakeTexts,  BakeSprites, BakeSkeletons, BakeLayouts, BakeStories,
 
-        BakeSounds,  BakeLevels, BakeTables,
+        BakeSounds,  BakeLevels, BakeTables,  BakeMaterials,
 
         BakePackage,
     };

@@ -56,6 +56,13 @@ Bitmap Renderer::Capture() {
     return state->gpu->ReadPixels();
 }
 
+Bitmap Renderer::Capture(Node& node) {
+    if (node.WorldRect().Empty()) return Bitmap::Filled(Screen::Size(), Color::Clear());
+    const TexturePtr target = Texture::Blank(Screen::Size());
+    RenderTo(target, node);
+    return state->gpu->ReadPixels();
+}
+
 void Renderer::SavePng(const Path& file) {
     WriteFile(file, Capture().ToPng());
 }

@@ -30,6 +30,8 @@ public:
     static void DrawFrameInto(const TexturePtr& target);
     /// Draws a node and all below it into a blank texture, which its rectangle fills.
     static void RenderTo(const TexturePtr& target, Node& node);
+    /// The same at the screen's size, read back.
+    static Bitmap Capture(Node& node);
     /// Of the latest drawing.
     static Statistics LastFrame();
     /// Whether frames are drawn: in a window, or since something was drawn without one, or once a window has been

@@ -18,6 +18,25 @@ inline Callback<const LoadFailure&> LogLoadFailure(std::string kind, std::string
     });
 }
 
+/// What a completion that shows a sprite logs when it throws: the error, the asset, and the sprite.
+constexpr std::string_view SpriteCompletionError = "asset:{1}\nasset as Sprite:{2}\n UpdataImageError = {0}";
+/// The same for one that puts a texture into a raw image: the error, the raw image as given and as an image, the
+/// texture as it came and as a sprite.
+constexpr std::string_view TextureCompletionError =
+    "userData:{1}\nuserData as Image:{2}\nasset:{3}\nasset as Sprite:{4}\n UpdataImageError = {0}";
+
+/// Runs what a completion does, and logs in `format` what that throws: its message as {0}, then `details`.
+template <class Work, class... Details>
+void GuardCompletion(Work&& work, std::string_view format, const Details&... details) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::Error(Format(format, error.what(), details...));
+    } catch (...) {
+        Log::Error(Format(format, "unknown error", details...));
+    }
+}
+
 /// Keeps the assets of one type by name, and loads each once however many wait for it. After a failure the next request
 /// tries again.
 template <class T>
@@ -40,12 +59,7 @@ public:
         return false;
     }
 
-private:
-    struct Entry {
-        AssetPtr<T> asset;
-        std::vector<Receiver> waiting;
-    };
-
+    /// Asks for it whether it is kept or awaited already; when it comes, it is kept and handed to all who wait.
     void Load(const std::string& name, const std::string& assetPath) {
         const auto serve = [this, name](AssetPtr<T> asset) {
             _entries[name].asset = asset;
@@ -57,6 +71,17 @@ private:
         };
         CorvaneGameEntryBase::Resource->LoadAsset<T>(assetPath, {this, serve}, {this, fail});
     }
+
+    /// Drops what is kept, but not who waits.
+    void Forget() {
+        for (auto& [name, entry] : _entries) entry.asset = nullptr;
+    }
+
+private:
+    struct Entry {
+        AssetPtr<T> asset;
+        std::vector<Receiver> waiting;
+    };
 
     std::string _kind;
     std::map<std::string, Entry> _entries;

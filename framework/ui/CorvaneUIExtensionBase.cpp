@@ -6,6 +6,7 @@
 #include "framework/foundation/CorvaneAssetUtility.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
+#include "framework/ui/AssetCache.h"
 #include "framework/ui/CorvaneUIFormBase.h"
 #include "framework/ui/SpriteTicket.h"
 #include "runtime/resources/ResourceComponent.h"
@@ -42,8 +43,13 @@ std::string CorvaneUIExtensionBase::AssetOf(const Info& info) {
 }
 
 std::optional<int> CorvaneUIExtensionBase::OpenUIForm(UIComponent& ui, const Info& info, std::any userData) {
-    if (!info.AllowMultiInstance && (IsLoadingUIForm(ui, info) || HasUIForm(ui, info))) return std::nullopt;
-    return ui.OpenUIForm(AssetOf(info), info.UIGroupName, info.PauseCoveredUIForm, std::move(userData));
+    return OpenUIFormAt(ui, info, AssetOf(info), std::move(userData));
+}
+
+std::optional<int> CorvaneUIExtensionBase::OpenUIFormAt(UIComponent& ui, const Info& info, const std::string& asset,
+                                                        std::any userData) {
+    if (!info.AllowMultiInstance && (ui.IsLoadingUIForm(asset) || ui.HasUIForm(asset))) return std::nullopt;
+    return ui.OpenUIForm(asset, info.UIGroupName, info.PauseCoveredUIForm, std::move(userData));
 }
 
 std::optional<int> CorvaneUIExtensionBase::OpenUIForm(UIComponent& ui, int uiFormId, std::any userData) {
@@ -54,7 +60,8 @@ std::optional<int> CorvaneUIExtensionBase::OpenUIForm(UIComponent& ui, int uiFor
     }
     const bool oneAtATime = info->UIGroupName == OneAtATimeGroup;
     if (oneAtATime && IsShowForm(ui)) return std::nullopt;
-    const std::optional<int> serialId = OpenUIForm(ui, *info, std::move(userData));
+    const std::optional<int> serialId = OpenUIFormAt(
+        ui, *info, CorvaneAssetUtility::GetUIFormAsset(info->AssetName, info->ModuleName, "UI"), std::move(userData));
     if (oneAtATime && serialId) third->serialId = *serialId;
     return serialId;
 }
@@ -86,7 +93,8 @@ bool CorvaneUIExtensionBase::HasUIForm(UIComponent& ui, const Info& info, std::s
 }
 
 bool CorvaneUIExtensionBase::HasUIForm(UIComponent& ui, int uiFormId, std::string_view groupName) {
-    return GetUIFormBase(ui, uiFormId, groupName) != nullptr;
+    const Info* info = GetUIFormInfo(uiFormId);
+    return info && HasUIForm(ui, *info, groupName);
 }
 
 bool CorvaneUIExtensionBase::IsLoadingUIForm(UIComponent& ui, const Info& info) {
@@ -94,14 +102,19 @@ bool CorvaneUIExtensionBase::IsLoadingUIForm(UIComponent& ui, const Info& info) 
 }
 
 CorvaneUIFormBase* CorvaneUIExtensionBase::GetUIForm(UIComponent& ui, const Info& info, std::string_view groupName) {
-    if (groupName.empty()) return dynamic_cast<CorvaneUIFormBase*>(ui.GetUIForm(AssetOf(info)));
+    return GetUIFormAt(ui, AssetOf(info), groupName);
+}
+
+CorvaneUIFormBase* CorvaneUIExtensionBase::GetUIFormAt(UIComponent& ui, const std::string& asset,
+                                                       std::string_view groupName) {
+    if (groupName.empty()) return dynamic_cast<CorvaneUIFormBase*>(ui.GetUIForm(asset));
     const UIGroup* group = ui.GetUIGroup(groupName);
-    return group ? dynamic_cast<CorvaneUIFormBase*>(group->GetUIForm(AssetOf(info))) : nullptr;
+    return group ? dynamic_cast<CorvaneUIFormBase*>(group->GetUIForm(asset)) : nullptr;
 }
 
 CorvaneUIFormBase* CorvaneUIExtensionBase::GetUIFormBase(UIComponent& ui, int uiFormId, std::string_view groupName) {
     const Info* info = GetUIFormInfo(uiFormId);
-    return info ? GetUIForm(ui, *info, groupName) : nullptr;
+    return info ? GetUIFormAt(ui, CorvaneAssetUtility::GetUIFormAsset(info->AssetName), groupName) : nullptr;
 }
 
 std::vector<Ref<UIForm>> CorvaneUIExtensionBase::GetUIForms(UIComponent& ui, const Info& info) {
@@ -127,8 +140,12 @@ Routine CorvaneUIExtensionBase::FadeToAlpha(Ref<Node> node, float alpha, float d
 }
 
 void CorvaneUIExtensionBase::ImageLoadAsset(Ref<Image> image, const std::string& filePath, Callback<> onShown) {
-    const auto show = [ticket = SpriteTicket(*image), onShown](SpritePtr sprite) {
-        if (ticket.Show(std::move(sprite))) onShown();
+    const auto show = [ticket = SpriteTicket(*image), onShown, filePath](SpritePtr sprite) {
+        GuardCompletion(
+            [&] {
+                if (ticket.Show(sprite)) onShown();
+            },
+            SpriteCompletionError, filePath, sprite ? sprite->name : "");
     };
     CorvaneGameEntryBase::Resource->LoadAsset<Sprite>(filePath, Callback<SpritePtr>::Unowned(show));
 }

@@ -23,11 +23,16 @@ class CorvaneUIExtensionBase {
 public:
     using Info = CorvaneUIFormBaseInfo;
 
-    /// A request that waits for the showing "Third" form to close.
+    /// A request that waits for the showing "Third" form to close. The first waiting is the next shown, whatever its
+    /// priority: the caller who queues one sorts by it if it wants.
     struct UIShowData {
+        UIShowData(int id, std::string assetName, int priority, std::any userData)
+            : Id(id), AssetName(std::move(assetName)), UserData(std::move(userData)), Priority(priority) {}
+
         int Id = 0;
         std::string AssetName;
         std::any UserData;
+        int Priority = 0;
     };
 
     /// The game says once how rows are found, as the table is of its own row class.
@@ -35,6 +40,9 @@ public:
     /// Null when there is none.
     static const Info* GetUIFormInfo(int uiFormId);
     static std::string AssetOf(const Info& info);
+
+    // By its row a form is where the row says. By id it opens with the row's module but under the root "UI", and is
+    // found and closed by its name alone, directly in the UI folder; only `HasUIForm` by id looks where the row says.
 
     /// The serial id; none when the form allows one instance and has it, open or loading.
     static std::optional<int> OpenUIForm(UIComponent& ui, const Info& info, std::any userData = {});
@@ -62,6 +70,9 @@ public:
 
 private:
     static void ShowNextForm(UIComponent& ui, std::string_view closedFormName);
+    static std::optional<int> OpenUIFormAt(UIComponent& ui, const Info& info, const std::string& asset,
+                                           std::any userData);
+    static CorvaneUIFormBase* GetUIFormAt(UIComponent& ui, const std::string& asset, std::string_view groupName);
 };
 
 }  // namespace keepsake

@@ -123,8 +123,9 @@ void CorvaneUIFormBase::ReLocalization() {
 }
 
 void CorvaneUIFormBase::ReLocalization(CorvaneUILocalization& localization) {
-    std::erase_if(_textsLocalization, [&](const auto& text) { return !text || text == &localization; });
-    _textsLocalization.emplace_back(localization);
+    std::erase_if(_textsLocalization, [](const auto& text) { return !text; });
+    if (std::ranges::find(_textsLocalization, &localization) == _textsLocalization.end())
+        _textsLocalization.emplace_back(localization);
     localization.SetText();
 }
 

@@ -43,8 +43,9 @@ public:
     void WaitClose(float waitTime, Callback<> action = {});
 
     /// Takes in the localized texts that were made after the form first opened, and sets them.
-    void ReLocalization();
-    void ReLocalization(CorvaneUILocalization& localization);
+    virtual void ReLocalization();
+    /// Lists a text made at run time, where it is already listed in its place, and sets it.
+    virtual void ReLocalization(CorvaneUILocalization& localization);
 
     // For a control that the layout has not bound. Null when `path` leads to none and none is added.
     Button* AddButtonListener(std::string_view path, Callback<> callBack, bool isAutoAdd = false);
@@ -61,12 +62,14 @@ protected:
     /// Runs inside `OnOpen`, and when the language has changed. Override it for texts that code puts together.
     virtual void Localization();
 
+    /// The canvas, the stretching and the notch: what `OnInit` adds to the framework's own.
+    virtual void InitForm();
     virtual void OpeniPhoneX(Node& form);
     virtual void SetiPhoneXBg(Node& background);
+    /// Of the notification channel: "Language" and "Orientation".
+    virtual void OnEventHandle(const CorvaneEventArgs& event);
 
 private:
-    void InitForm();
-    void OnEventHandle(const CorvaneEventArgs& event);
     Routine CloseWait(float waitTime, Callback<> action);
 
     std::vector<Ref<CorvaneUILocalization>> _textsLocalization;

@@ -27,13 +27,16 @@ std::string CorvaneUILocalization::GetString() const {
 
 void CorvaneUILocalization::SetText(Values values) {
     if (_key.empty()) return CorvaneDebug::Error("Key is null or empty!");
+    Label* label = Text();
+    if (!label) return;
     if (!values.empty()) _values = std::move(values);
-    if (Label* label = Text()) label->SetText(GetString());
+    label->SetText(GetString());
 }
 
 void CorvaneUILocalization::SetKey(std::string key, Values values) {
     _key = std::move(key);
-    SetText(std::move(values));
+    if (!values.empty()) _values = std::move(values);
+    SetText();
 }
 
 }  // namespace keepsake

@@ -25,7 +25,8 @@ public:
     Label* Text() const;
     std::string GetString() const;
 
-    /// Given no values, these keep the last ones.
+    /// Given no values, these keep the last ones. `SetText` keeps new ones only when it can show them, with a key and
+    /// a label; `SetKey` keeps them whatever it has, for a label or key that comes later.
     void SetText(Values values = {});
     void SetKey(std::string key, Values values = {});
 

@@ -8,10 +8,16 @@
 
 namespace keepsake {
 
-TexturePtr UIUtils::CaptureCorvaneScreenShot(Rect rect, bool save, Name name) {
+namespace {
+
+/// The part of a picture of the screen that `rect` covers, counted from the bottom left.
+Bitmap CropScreen(const Bitmap& screen, Rect rect) {
     const int height = TruncateToInt(rect.height);
-    const int top = Screen::Size().height - TruncateToInt(rect.y) - height;
-    Bitmap picture = Renderer::Capture().Cropped({TruncateToInt(rect.x), top, TruncateToInt(rect.width), height});
+    const int top = screen.size.height - TruncateToInt(rect.y) - height;
+    return screen.Cropped({TruncateToInt(rect.x), top, TruncateToInt(rect.width), height});
+}
+
+TexturePtr Keep(Bitmap picture, bool save, const std::string& name) {
     if (save) {
         if (!IsSafeRelativePath(name)) throw std::invalid_argument(Format("'{0}' is no name for a capture.", name));
         const std::string file = CorvaneFileUtils::GetReadWritePath("CacheImage") + name + ".png";
@@ -19,6 +25,16 @@ TexturePtr UIUtils::CaptureCorvaneScreenShot(Rect rect, bool save, Name name) {
         CorvaneDebug::Log("Took a screenshot of an image: " + file);
     }
     return Texture::FromBitmap(std::move(picture), name);
+}
+
+}  // namespace
+
+TexturePtr UIUtils::CaptureCorvaneScreenShot(Rect rect, bool save, Name name) {
+    return Keep(CropScreen(Renderer::Capture(), rect), save, name);
+}
+
+TexturePtr UIUtils::CaptureCamera(Node& camera, Rect rect, Name name) {
+    return Keep(CropScreen(Renderer::Capture(camera), rect), true, name);
 }
 
 Routine UIUtils::CaptureCorvaneScreenShot(Ref<Node> element, std::string name) {

@@ -28,7 +28,10 @@ float UIUtils::GetHeightScale() {
 float UIUtils::GetTextWidth(const Label* label, bool isSplit) {
     if (!label) return 0;
     const std::string_view text = label->Text();
-    return label->Measure(isSplit ? text.substr(0, text.find('\n')) : text).x;
+    if (isSplit) return label->Measure(text.substr(0, text.find('\n'))).x;
+    std::string line(text);
+    std::erase(line, '\n');
+    return label->Measure(line).x;
 }
 
 }  // namespace keepsake

@@ -29,7 +29,11 @@ void CorvaneSetFlowTexMaterial::Bind(Binder& layout) {
 
 void CorvaneSetFlowTexMaterial::OnCreate() {
     _image = GetNode().Find<Image>();
-    if (_image) _imageMat = Material::Make(_shader);
+    if (_image) {
+        _imageMat = Material::Make(_shader);
+        // Between sweeps the image shows plainly, whatever material its layout gave it.
+        _image->SetMaterial(nullptr);
+    }
     SetShader();
 }
 

@@ -23,7 +23,7 @@ void CorvaneScrollList::Bind(Binder& layout) {
     layout.OptionalField("_item", _item);
     layout.Value("arrangement", _arrangement);
     layout.Value("maxPerLine", &CorvaneScrollList::SetMaxPerLine);
-    layout.Value("childCount", &CorvaneScrollList::SetChildCount);
+    layout.Value("childCount", static_cast<void (CorvaneScrollList::*)(int)>(&CorvaneScrollList::SetChildCount));
     layout.Value("columuSpace", _space.x);
     layout.Value("rowSpace", _space.y);
     layout.Value("horizontalAlign", _horizontalAlign);
@@ -133,6 +133,7 @@ Vec2 CorvaneScrollList::FirstItemInset() const {
 
 void CorvaneScrollList::ResetChildren() {
     _items.clear();
+    if (!_content) return;
     for (int i = 0; i < _content->ChildCount(); ++i) _content->Child(i).SetActive(false);
 }
 
@@ -164,17 +165,20 @@ void CorvaneScrollList::ResizeContent() {
     if (Travel() > 0 && Scrolled() > Travel()) ScrollTo(Travel());
 }
 
-void CorvaneScrollList::CreateItem(int index) {
+Node* CorvaneScrollList::CreateItem(int index) {
+    if (!_content) return nullptr;
     // Sorting mixes the pool with what earlier layouts left behind, so a spare child is not known by its place.
     const auto children = _content->Children();
     const auto spare = std::ranges::find_if(children, [this](const Node& child) {
         return std::ranges::none_of(_items, [&](const PoolItem& item) { return item.node == &child; });
     });
+    if (spare == children.end() && !_item) return nullptr;
     Node& node = spare != children.end() ? *spare : Layouts::Clone(*_item, *_content);
     HangFromTopLeft(node);
     node.SetScale(1);
     node.SetSize(_itemSize);
-    Assign(_items.emplace_back(PoolItem{node, node.Find<UICell>(), index}), index);
+    Assign(_items.emplace_back(PoolItem{node, index}), index);
+    return &node;
 }
 
 void CorvaneScrollList::Assign(PoolItem& item, int index) const {
@@ -195,7 +199,7 @@ void CorvaneScrollList::OnValueChanged() {
     if (const int line = GetCurLineIndex(); line != _scrollLineIndex) UpdateRectItem(line, false);
 }
 
-void CorvaneScrollList::UpdateRectItem(int line, bool renderAll) {
+void CorvaneScrollList::UpdateRectItem(int line, bool forceRender) {
     if (line < 0) return;
     const bool backwards = line < std::exchange(_scrollLineIndex, line);
     const int start = line * _maxPerLine, end = std::min((line + _totalCount) * _maxPerLine, _childCount);
@@ -213,15 +217,34 @@ void CorvaneScrollList::UpdateRectItem(int line, bool renderAll) {
 
         const bool returned = !item->node->ActiveSelf();
         item->node->SetActive(true);
-        if (entered || renderAll || (returned && _forceRender))
+        if (entered || forceRender || (returned && _forceRender))
             Render(*item, backwards ? index - start : _content->ChildCount() - 1);
     }
 }
 
-void CorvaneScrollList::Render(PoolItem item, int siblingIndex) const {
+void CorvaneScrollList::Render(PoolItem item, int siblingIndex) {
     if (_isSort) item.node->SetSiblingIndex(siblingIndex);
     onItemRender(item.index, *item.node);
-    onCellForRowAtIndexPath(item.index, *item.node, item.cell.Get());
+    if (item.node) OnCellForRowAtIndex(*item.node, item.index);
+}
+
+void CorvaneScrollList::OnCellForRowAtIndex(Node& child, int idx) {
+    if (!onCellForRowAtIndexPath) return;
+    const int hashCode = HashCodeOf(child);
+    const auto cached = _listCells.find(hashCode);
+    // A code may come again for another node once the first is gone, so the cell must still be the item's.
+    if (cached != _listCells.end() && (!cached->second || &cached->second->GetNode() != &child))
+        _listCells.erase(cached);
+    AddCell(hashCode, child.Find<UICell>());
+    onCellForRowAtIndexPath(idx, child, _listCells.at(hashCode).Get());
+}
+
+int CorvaneScrollList::HashCodeOf(const Node& item) {
+    return static_cast<int>(std::hash<const Node*>()(&item));
+}
+
+void CorvaneScrollList::AddCell(int hashCode, UICell* cell) {
+    _listCells.try_emplace(hashCode, cell);
 }
 
 // Jumps.

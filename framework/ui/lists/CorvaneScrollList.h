@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -42,6 +43,8 @@ public:
     int ChildCount() const { return _childCount; }
     /// Fills every item in view again. Before the first layout the count is only kept.
     void SetChildCount(int count);
+    /// Every item in view is filled again whatever `forceRender` says.
+    void SetChildCount(int count, bool /*forceRender*/) { SetChildCount(count); }
     /// These two only change the count: the owner's data decides what each entry shows.
     void AddChild(int index);
     void RemoveChild(int index);
@@ -50,22 +53,33 @@ public:
     // Each of these lays the list out afresh and returns to its start.
     void ReBuild();
     void SetItem(Node* itemTemplate);
+    Node* Child() const { return Item(); }
+    void SetChild(Node* itemTemplate) { SetItem(itemTemplate); }
     void SetMaxPerLine(int count);
     void SetViewPort(Vec2 size);
     /// Measures the view again, and gives the template this size unless it is zero.
     void ReSize(Vec2 itemSize);
 
-    // These wait for the next `ReBuild`.
+    // These wait for the next `ReBuild`. The numbers are those of the members, from 0.
     void SetArrangement(Arrangement arrangement) { _arrangement = arrangement; }
+    void SetArrangement(int arrangement) { SetArrangement(static_cast<Arrangement>(arrangement)); }
     void SetHorizontal(HorizontalAlign align) { _horizontalAlign = align; }
+    void SetHorizontal(int align) { SetHorizontal(static_cast<HorizontalAlign>(align)); }
     void SetVerticle(VerticalAlign align) { _verticalAlign = align; }
+    void SetVerticle(int align) { SetVerticle(static_cast<VerticalAlign>(align)); }
+    /// Unlike `SetItem`, neither fits nor lays out.
+    void SetItemTemplate(Node* itemTemplate) { _item = itemTemplate; }
     /// Centres a horizontal list that is aligned to the middle and too short to fill the view.
+    bool HorizontalCenter() const { return _horizontalCenter; }
     void SetHorizontalCenter(bool center) { _horizontalCenter = center; }
     /// Whether the next template is shrunk, or spread out, to fill a line.
+    bool IsAutoLayout() const { return _isAutoLayout; }
     void SetIsAutoLayout(bool automatic) { _isAutoLayout = automatic; }
     /// Fills an item again when it comes back into view with the entry it had.
+    bool ForceRender() const { return _forceRender; }
     void SetForceRender(bool force) { _forceRender = force; }
     /// Keeps the items' drawing order that of their entries.
+    bool IsSort() const { return _isSort; }
     void SetIsSort(bool sort) { _isSort = sort; }
 
     void BackTop();
@@ -85,10 +99,32 @@ public:
     Vec2 ViewPort() const { return _viewPort; }
     Vec2 ContentSize() const { return _content ? _content->Size() : Vec2(0); }
     int MaxPerLine() const { return _maxPerLine; }
+    /// Until the content is first given its size. Set again, the first-size callback runs again.
     bool IsFirstInit() const { return _isFirstInit; }
+    void SetIsFirstInit(bool first) { _isFirstInit = first; }
+    // The list only notes these two, for its owner.
     bool IsDragging() const { return _isDragging; }
+    void SetIsDragging(bool dragging) { _isDragging = dragging; }
     /// Which way the finger last went on a vertical list.
     SMoveType MoveType() const { return _moveType; }
+    void SetMoveType(SMoveType moveType) { _moveType = moveType; }
+
+    /// The cells that the items carry, by the hash code of the item.
+    const std::map<int, Ref<UICell>>& ListCells() const { return _listCells; }
+    static int HashCodeOf(const Node& item);
+    /// Keeps the cell that was there first.
+    void AddCell(int hashCode, UICell* cell);
+
+    /// Hides every child of the content and forgets the pool.
+    void ResetChildren();
+    /// Takes into the pool the content's next spare child, or else a copy of the template, for that entry. Null with
+    /// neither.
+    Node* CreateItem(int index);
+    /// Shows the entries of `curLineIndex` and the lines after it that the pool covers. Each item that comes to
+    /// another entry is filled; with `forceRender`, every one.
+    void UpdateRectItem(int curLineIndex, bool forceRender);
+    /// Hands the item, with its cell, to `onCellForRowAtIndexPath`.
+    void OnCellForRowAtIndex(Node& child, int idx);
 
     bool WantsDrag(Vec2 direction) const override;
     void OnBeginDrag(const PointerEvent& event) override;
@@ -103,7 +139,6 @@ protected:
 private:
     struct PoolItem {
         Ref<Node> node;
-        Ref<UICell> cell;
         int index;
     };
 
@@ -117,14 +152,11 @@ private:
 
     void FitItem();
     Vec2 FirstItemInset() const;
-    void ResetChildren();
     void ResizeContent();
-    void CreateItem(int index);
     void Assign(PoolItem& item, int index) const;
 
     void OnValueChanged();
-    void UpdateRectItem(int line, bool renderAll);
-    void Render(PoolItem item, int siblingIndex) const;
+    void Render(PoolItem item, int siblingIndex);
 
     Arrangement _arrangement = Arrangement::Vertical;
     HorizontalAlign _horizontalAlign = HorizontalAlign::Left;
@@ -141,6 +173,7 @@ private:
     Ref<Node> _item, _content;
     Vec2 _viewPort{0}, _itemSize{0}, _startPos{0};
     std::vector<PoolItem> _items;
+    std::map<int, Ref<UICell>> _listCells;
     /// How many lines the pool covers; 0 until the first layout.
     int _totalCount = 0;
     int _scrollLineIndex = 0;

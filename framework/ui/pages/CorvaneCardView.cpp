@@ -199,10 +199,10 @@ void CorvaneCardView::SetAlpha() const {
         _cards[i].root->SetAlpha(i == top ? 1 : std::abs(i - top) == 1 ? NeighbourAlpha : FarAlpha);
 }
 
-Tween CorvaneCardView::TurnTo(float index, bool announce) {
-    const auto show = [this, announce](float current) {
+Tween CorvaneCardView::TurnTo(float index, void (CorvaneCardView::*layOut)()) {
+    const auto show = [this, layOut](float current) {
         _current = current;
-        Refresh(announce);
+        (this->*layOut)();
     };
     return Tweens::Value(_current, index, TurnSeconds, {this, show});
 }
@@ -240,6 +240,7 @@ void CorvaneCardView::ShowOthers(bool shown) const {
 // The pointer.
 
 void CorvaneCardView::OnBeginDrag(const PointerEvent& event) {
+    _startVector2 = event.position;
     CorvaneDebug::Log(Format("mStartVector2({0:F2}, {1:F2})", event.position.x, event.position.y));
 }
 
@@ -254,7 +255,7 @@ void CorvaneCardView::OnDrag(const PointerEvent& event) {
 void CorvaneCardView::OnEndDrag(const PointerEvent&) {
     _dragging = false;
     if (_topIsAway) return;
-    if (const float nearest = Round(_current); nearest != _current) TurnTo(nearest, true);
+    if (const float nearest = Round(_current); nearest != _current) TurnTo(nearest, &CorvaneCardView::HandRefresh);
     ResetAutoChangeTime();
 }
 
@@ -263,7 +264,7 @@ void CorvaneCardView::OnPointerClick(const PointerEvent& event) {
     const auto tapped =
         std::ranges::find_if(_cards, [&](const Card& card) { return event.target->IsInside(*card.root); });
     if (tapped == _cards.end()) return;
-    TurnTo(tapped - _cards.begin(), false).OnComplete({this, [this] { Refresh(); }});
+    TurnTo(tapped - _cards.begin(), &CorvaneCardView::RefreshQuietly).OnComplete({this, [this] { Refresh(); }});
     ResetAutoChangeTime();
 }
 
@@ -277,7 +278,7 @@ void CorvaneCardView::Update() {
     if (_dragging || !_autoChangeTop || !_top || Clock::RealTime() - _lastAutoChangeTime <= IdleSeconds) return;
     const int number = std::clamp(TryParse<int>(_top->Name()).value_or(IndexOf(_top.Get()) + 1), 1, Count());
     if (number == (_autoChangeDirRight ? Count() : 1)) _autoChangeDirRight = !_autoChangeDirRight;
-    TurnTo(number - 1 + (_autoChangeDirRight ? 1 : -1), true);
+    TurnTo(number - 1 + (_autoChangeDirRight ? 1 : -1), &CorvaneCardView::AutoRefresh);
     ResetAutoChangeTime();
 }
 

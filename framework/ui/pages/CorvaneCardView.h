@@ -44,6 +44,11 @@ public:
 
     /// Lays the cards out. It does nothing while the top card is away.
     void Refresh(bool announce = true);
+    /// The same, each frame of a turn by itself, and of the settling after a drag.
+    void AutoRefresh() { Refresh(); }
+    void HandRefresh() { Refresh(); }
+    /// Fades the cards by how far down the list they are from the top card.
+    void SetAlpha() const;
     void BringUp(std::string_view name);
     /// Flies the top card to a place in the world and hides the others, until `MoveBack` has brought it home.
     void Move(Vec2 to, float scale, float seconds);
@@ -51,6 +56,8 @@ public:
     /// With `autoChangeTop` the carousel goes back and forth by itself, a card for every five idle seconds. It knows
     /// its place from the cards' names, which count from "1".
     void ResetAutoChangeTime();
+    /// Where the pointer was when the last drag began.
+    Vec2 StartVector2() const { return _startVector2; }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -74,10 +81,11 @@ private:
     float PlaceOf(int index) const;
     void PlaceCard(Node& card, float place) const;
     void StackCards() const;
-    void SetAlpha() const;
     void ShowOthers(bool shown) const;
     Tween FlyTop(Vec2 to, float scale, float seconds) const;
-    Tween TurnTo(float index, bool announce);
+    /// Lays the cards out with `layOut` on each frame.
+    Tween TurnTo(float index, void (CorvaneCardView::*layOut)());
+    void RefreshQuietly() { Refresh(false); }
 
     Ref<Node> _template, _pageTemplate;
     Vec2 _offset{100, 0};
@@ -92,6 +100,7 @@ private:
     float _current = 0;
     bool _dragging = false, _topIsAway = false, _autoChangeDirRight = true;
     double _lastAutoChangeTime = 0;
+    Vec2 _startVector2{0};
 };
 
 }  // namespace keepsake

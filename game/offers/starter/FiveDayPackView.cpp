@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
+#include "framework/platform/CorvaneConstant.h"
 #include "framework/ui/Localized.h"
 #include "framework/ui/UIUtils.h"
 #include "game/data/constants/AnalyticsNames.h"
@@ -114,7 +115,7 @@ void FiveDayPackView::RefreshSelectedPack() {
     const bool isBought = Packs().IsFiveDayPackPurchased(_selected);
     _btnBuy->SetActive(!isBought);
     _boughtMark->SetActive(isBought);
-    UIUtils::SetGray(*_btnBuy, _selected >= Packs().GetFiveDayOpenCount());
+    UIUtils::SetGray(*_btnBuy, _selected >= Packs().GetFiveDayOpenCount(), CorvaneConstant::Standard::PATH_Modules);
 }
 
 void FiveDayPackView::RefreshGrandGift() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
+#include "framework/platform/CorvaneConstant.h"
 #include "framework/ui/Localized.h"
 #include "framework/ui/UIUtils.h"
 #include "game/data/events/ShellEvents.h"
@@ -58,7 +59,7 @@ void ShopPropItem::DrawAllowance(const GoldShopInfo& offer) {
     const bool isLimited = _goldType == ShopGoldType::DisCount && offer.DailyLimit > 0;
     const int left = isLimited ? std::max(offer.DailyLimit - DiscountSlots::BoughtToday(_useInfoID), 0) : 0;
     _txtDaily->SetText(isLimited ? Format("{0}{1}/{2}", Localized("UI/Daily"), left, offer.DailyLimit) : "");
-    UIUtils::SetGray(*_btnGetBtn, isLimited && left == 0);
+    UIUtils::SetGray(*_btnGetBtn, isLimited && left == 0, CorvaneConstant::Standard::PATH_Modules);
 }
 
 void ShopPropItem::OnClick() {

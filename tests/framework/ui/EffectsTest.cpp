@@ -38,6 +38,9 @@ TEST_F(EffectsTest, LightCrossesTheImageEachTimeItIsShown) {
         EXPECT_EQ(node.Get<Image>().GetMaterial(), nullptr);
     }
 
+    EXPECT_EQ(Load(R"(<Image material="Wipe" script="CorvaneSetFlowTexMaterial"/>)").Get<Image>().GetMaterial(),
+              nullptr);
+
     node.Get<CorvaneSetFlowTexMaterial>().OnWaitAnim(0.1f);
     node.Add<Button>().SetInteractable(false);
     Wait(0.2);

@@ -156,6 +156,25 @@ TEST_F(ListsTest, ScrollListRefillsOnlyWhatEntersAndSortsIt) {
     ExpectViewFilled(list.GetNode(), 100);
 }
 
+TEST_F(ListsTest, ScrollListTakesItsLayoutByNumberAndShowsTheLinesItIsToldTo) {
+    auto& list = List(R"(size="300 400" maxPerLine="3")");
+    Node& content = list.ScrollRect().Content();
+    list.SetChildCount(30);
+    list.SetArrangement(0);
+    list.SetVerticle(1);
+    list.ReBuild();
+    EXPECT_EQ(list.ScrollRect().Axis(), Axes::X);
+    EXPECT_EQ(content.FindChild("1")->Position(), Vec2(0, -150));
+    TakeFilled();
+
+    // The pool covers five columns: from the third on, those of entries 15 to 20 come into it.
+    list.UpdateRectItem(2, false);
+    EXPECT_THAT(TakeFilled(), ElementsAre(15, 16, 17, 18, 19, 20));
+    EXPECT_FALSE(content.FindChild("0"));
+    list.ResetChildren();
+    EXPECT_EQ(std::ranges::count_if(content.Children(), &Node::ActiveSelf), 0);
+}
+
 TEST_F(ListsTest, ScrollListJumpsAndKeepsItsEndInView) {
     for (const int index : {0, 5}) {
         auto& empty = List(R"(size="300 400" maxPerLine="3")");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/Screen.h"
 #include "engine/render/Image.h"
+#include "engine/text/Label.h"
 #include "framework/foundation/CorvaneFileUtils.h"
 #include "framework/ui/UIUtils.h"
 #include "game/shell/forms/UIExtension.h"
@@ -28,6 +30,12 @@ TEST_F(ImageLoading, HidesAnImageOnlyWhileItsPictureLoads) {
     UIUtils::ReplaceImageAtlasInModules(image, "Common", "icon_gold");
     EXPECT_TRUE(image.Enabled());
     EXPECT_EQ(image.GetSprite()->name, "Common/icon_gold");
+
+    UIUtils::Init();
+    UIUtils::ReplaceImageAtlasInModules(image, "Common", "icon_gam");
+    EXPECT_FALSE(image.Enabled());
+    game.Step(2);
+    EXPECT_EQ(image.GetSprite()->name, "Common/icon_gam");
 }
 
 TEST_F(ImageLoading, ALateLoadLeavesANewerSpriteAlone) {
@@ -55,6 +63,18 @@ TEST_F(ImageLoading, AFailureIsLoggedOnceAndTriedAgainNextTime) {
     }
 }
 
+TEST_F(ImageLoading, WhatACallbackThrowsIsLoggedWithThePicture) {
+    const auto fail = [](SpritePtr) { throw std::runtime_error("no room"); };
+    UIUtils::ReplaceModuleImage(image, "Gift/Gift/gift7_3.png", false, PathStyle::ModuleFile,
+                                Callback<SpritePtr>::Unowned(fail));
+    game.Step(2);
+    EXPECT_THAT(game.TakeProblems(),
+                testing::ElementsAre(
+                    testing::AllOf(testing::StartsWith("asset:Assets/GameMain/Keepsake/Modules/Gift/Gift/gift7_3"),
+                                   testing::EndsWith("\n UpdataImageError = no room"))));
+    EXPECT_TRUE(image.Enabled());
+}
+
 TEST_F(ImageLoading, AFailedDownloadShowsTheDefault) {
     UIUtils::GetNetImage("file:///etc/passwd", image, {}, {}, true, {"icon_picture", "Common", "Modules"});
     game.Step(5);
@@ -76,6 +96,30 @@ TEST_F(ImageLoading, WhatAFormHasLoadedIsAtHandForItsOtherImages) {
     EXPECT_EQ(image.GetSprite()->name, "HeadIcon/toux_2");
 }
 
+TEST_F(ImageLoading, AFormsRequestWaitsForTheOneOnItsWay) {
+    game.Open(UIFormId::ZBView);
+    game.Until(UIFormId::ZBView);
+    const CorvaneUIFormBase& form = *UIExtension::GetUIForm(UIFormId::ZBView);
+    const auto request = [&](const std::string& file) {
+        UIUtils::ReplaceImageSpriteAsset(form, image, "", file, false, "Modules");
+    };
+    for (const char* first : {"HeadIcon/toux_3.png", "HeadIcon/none.png"}) {
+        request(first);
+        request("HeadIcon/toux_4.png");
+        EXPECT_FALSE(image.Enabled());
+        game.Step(2);
+    }
+    EXPECT_EQ(image.GetSprite()->name, "HeadIcon/toux_3");
+    EXPECT_THAT(game.TakeProblems(),
+                testing::ElementsAre(testing::StartsWith("Can not load sprite 'HeadIcon/none.png'")));
+
+    // Neither a success nor a failure leaves the image waiting.
+    request("HeadIcon/toux_4.png");
+    game.Step(2);
+    EXPECT_EQ(image.GetSprite()->name, "HeadIcon/toux_4");
+    EXPECT_TRUE(image.Enabled());
+}
+
 TEST_F(ImageLoading, AMaterialIsLoadedByItsShadersNameAndALateOneIsDropped) {
     UIUtils::ReplaceMaterial(image, "Tartan");
     UIUtils::ReplaceMaterial(image, "Outline");
@@ -87,6 +131,32 @@ TEST_F(ImageLoading, AMaterialIsLoadedByItsShadersNameAndALateOneIsDropped) {
     UIUtils::SetGray(image, false);
     game.Step(2);
     EXPECT_FALSE(image.GetMaterial());
+
+    UIUtils::ReplaceMaterial(image, 1, "Outline");
+    UIUtils::ReplaceMaterial(image, 0, "Wipe");
+    game.Step(2);
+    EXPECT_EQ(image.GetMaterial()->GetShader().name, "Wipe");
+}
+
+TEST_F(ImageLoading, TheGreyMaterialIsLoadedOnceAndKeptUntilTheCacheIsCleaned) {
+    UIUtils::CleanCache();
+    Node& button = game.Root().AddChild();
+    for (int i = 0; i < 3; ++i) button.AddChild().Add<Image>();
+    const auto images = button.FindAllInChildren<Image>();
+    const auto allGrey = [&] { return std::ranges::all_of(images, &Image::IsGrey); };
+    for (const bool cleaned : {false, true}) {
+        UIUtils::SetGray(button, true, "Modules");
+        EXPECT_FALSE(std::ranges::any_of(images, &Image::IsGrey)) << cleaned;
+        game.Step(2);
+        EXPECT_TRUE(allGrey()) << cleaned;
+        UIUtils::SetGray(button, false);
+        UIUtils::SetGray(image, true, "Modules");
+        EXPECT_TRUE(image.IsGrey() && std::ranges::none_of(images, &Image::IsGrey)) << cleaned;
+        UIUtils::CleanCache();
+    }
+    UIUtils::SetGray(*images.front(), true, "Somewhere");
+    game.Step(2);
+    EXPECT_THAT(game.TakeProblems(), testing::ElementsAre(testing::StartsWith("Can not load material 'GrayImage'")));
 }
 
 TEST_F(ImageLoading, ACaptureHoldsJustItsElement) {
@@ -103,6 +173,19 @@ TEST_F(ImageLoading, ACaptureHoldsJustItsElement) {
     EXPECT_EQ(saved.value().size, (PixelSize{40, 20}));
     EXPECT_EQ(saved->pixels, Bitmap::Filled({40, 20}, red).pixels);
     EXPECT_THROW(UIUtils::CaptureCorvaneScreenShot(Rect{0, 0, 1, 1}, "../red"), std::invalid_argument);
+
+    // The element alone fills the picture.
+    const PixelSize screen = Screen::Size();
+    const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    EXPECT_EQ(UIUtils::CaptureCamera(node, whole, "alone")->ToBitmap().pixels, Bitmap::Filled(screen, red).pixels);
+}
+
+TEST_F(ImageLoading, MeasuresATextInOneLine) {
+    Label& label = game.Root().AddChild().Add<Label>();
+    label.SetText("ab\ncd");
+    EXPECT_FLOAT_EQ(UIUtils::GetTextWidth(&label), label.Measure("abcd").x);
+    EXPECT_FLOAT_EQ(UIUtils::GetTextWidth(&label, true), label.Measure("ab").x);
+    EXPECT_EQ(UIUtils::GetTextWidth(nullptr), 0);
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ std::u32string DecodeUtf8(std::string_view text) {
     return codes;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    return EncodeUtf8(DecodeUtf8(text)) == text;  // Only a malformed sequence reads back otherwise.
+}
+
 std::string EncodeUtf8(std::u32string_view text) {
     constexpr unsigned char LeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
     std::string bytes;

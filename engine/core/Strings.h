@@ -26,6 +26,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 /// A malformed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Whether the bytes hold no malformed sequence.
+bool IsValidUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
 }  // namespace keepsake

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <map>
+#include <set>
 
 #include "engine/core/Folders.h"
 #include "engine/core/Json.h"
@@ -39,6 +40,9 @@ SpritePtr MakeSprite(const std::string& name, const IndexEntry& entry, const Tex
 
 struct Library {
     std::map<std::string, SpritePtr, std::less<>> sprites;
+    SpriteLibrary::AtlasRequest atlasRequested;
+    /// A folder is asked for once, so that a missing one costs one request however often it is looked in.
+    std::set<std::string, std::less<>> requestedFolders;
 
     Library() {
         const Path file = Folders::Current().Builtin() / IndexFile;
@@ -63,6 +67,29 @@ struct Library {
 
 PerRun<Library> library;
 
+bool HasFolder(std::string_view folder) {
+    const std::string prefix = std::string(folder) + '/';
+    const auto first = library->sprites.lower_bound(prefix);
+    return first != library->sprites.end() && first->first.starts_with(prefix);
+}
+
+/// The sprites of a handed-back atlas are found under the tag they were asked for, too.
+void Adopt(const std::string& tag, const SpriteLibrary::AtlasPtr& atlas) {
+    if (!atlas) return;
+    for (const SpritePtr& sprite : atlas->Sprites())
+        library->sprites.try_emplace(tag + sprite->name.substr(atlas->Name().size()), sprite);
+}
+
+void RequestFolderOf(std::string_view name) {
+    const size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return;
+    const std::string_view folder = name.substr(0, slash);
+    if (library->requestedFolders.contains(folder) || HasFolder(folder)) return;
+    library->requestedFolders.emplace(folder);
+    const auto handBack = [tag = std::string(folder)](SpriteLibrary::AtlasPtr atlas) { Adopt(tag, atlas); };
+    library->atlasRequested.EmitGuarded(folder, Callback<SpriteLibrary::AtlasPtr>::Unowned(handBack));
+}
+
 }  // namespace
 
 SpritePtr SpriteAtlas::Find(std::string_view name) const {
@@ -80,7 +107,9 @@ std::vector<SpritePtr> SpriteAtlas::Sprites() const {
 
 SpritePtr SpriteLibrary::Find(std::string_view name) {
     const auto found = library->sprites.find(name);
-    return found == library->sprites.end() ? nullptr : found->second;
+    if (found != library->sprites.end()) return found->second;
+    RequestFolderOf(name);
+    return nullptr;
 }
 
 SpritePtr SpriteLibrary::Get(std::string_view name) {
@@ -96,6 +125,10 @@ std::shared_ptr<const SpriteAtlas> SpriteLibrary::FindAtlas(std::string_view fol
 
 void SpriteLibrary::Add(SpritePtr sprite) {
     library->sprites[sprite->name] = sprite;
+}
+
+SpriteLibrary::AtlasRequest& SpriteLibrary::AtlasRequested() {
+    return library->atlasRequested;
 }
 
 }  // namespace keepsake

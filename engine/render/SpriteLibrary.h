@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
 
 namespace keepsake {
@@ -26,7 +27,12 @@ private:
 /// The sprites that ship with the game, by "Folder/name". The index is read on first use, and a page when first drawn.
 class SpriteLibrary {
 public:
-    /// Null when there is none.
+    using AtlasPtr = std::shared_ptr<const SpriteAtlas>;
+    /// The folder's name as the atlas's tag, and where to hand the atlas back: its sprites are then found under the
+    /// tag.
+    using AtlasRequest = Signal<std::string_view, Callback<AtlasPtr>>;
+
+    /// Null when there is none. A name in a folder that the library lacks raises `AtlasRequested`, once for a folder.
     static SpritePtr Find(std::string_view name);
     /// As `Find`, but logs an error for an unknown name.
     static SpritePtr Get(std::string_view name);
@@ -35,6 +41,9 @@ public:
 
     /// Adds or replaces a sprite for this run.
     static void Add(SpritePtr sprite);
+
+    /// Asks for an atlas that a sprite refers to but that the game did not ship with.
+    static AtlasRequest& AtlasRequested();
 };
 
 }  // namespace keepsake

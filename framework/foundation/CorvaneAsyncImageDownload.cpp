@@ -19,8 +19,18 @@ constexpr char Placeholder[] = "Common/icon_picture";
 
 CorvaneAsyncImageDownload& CorvaneAsyncImageDownload::Instance() {
     static Ref<CorvaneAsyncImageDownload> instance;
-    if (!instance) instance = Stage::Current().Root().AddChild("AsyncImageLoad").Add<CorvaneAsyncImageDownload>();
+    if (!instance) {
+        instance = Stage::Current().Root().AddChild("AsyncImageLoad").Add<CorvaneAsyncImageDownload>();
+        instance->Init();
+    }
     return *instance;
+}
+
+bool CorvaneAsyncImageDownload::Init() {
+    std::error_code ignored;  // Without the folder a picture is only not kept.
+    std::filesystem::create_directories(CacheFolder(), ignored);
+    if (!_placeholder) _placeholder = SpriteLibrary::Find(Placeholder);
+    return true;
 }
 
 void CorvaneAsyncImageDownload::SetAsyncImage(const std::string& url, Image& image) {
@@ -28,13 +38,17 @@ void CorvaneAsyncImageDownload::SetAsyncImage(const std::string& url, Image& ima
         if (earlier.image == &image) earlier.routine.Stop();
         return !earlier.routine.IsRunning();
     });
-    image.SetSprite(SpriteLibrary::Find(Placeholder));
+    image.SetSprite(_placeholder);
     _showing.push_back({image, StartRoutine(Show(url, image))});
+}
+
+Path CorvaneAsyncImageDownload::CacheFolder() {
+    return Folders::Current().home / "ImageCache";
 }
 
 Path CorvaneAsyncImageDownload::CacheFile(std::string_view url) {
     const auto hash = static_cast<int32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(url.data()), url.size()));
-    return Folders::Current().home / "ImageCache" / Format("{0}.png", hash);
+    return CacheFolder() / Format("{0}.png", hash);
 }
 
 Routine CorvaneAsyncImageDownload::DownloadImage(std::string url) {

@@ -15,7 +15,13 @@ class Image;
 /// the placeholder until its picture arrives, and keeps it when the download fails.
 class CorvaneAsyncImageDownload : public Behaviour {
 public:
+    /// Made on first use, and set up at once.
     static CorvaneAsyncImageDownload& Instance();
+    static CorvaneAsyncImageDownload& GetInstance() { return Instance(); }
+
+    /// Makes the cache folder and loads the placeholder, when they are not there yet. Always true.
+    bool Init();
+    void Start() override { Init(); }
 
     /// Of several requests for one image, the latest wins.
     void SetAsyncImage(const std::string& url, Image& image);
@@ -28,9 +34,11 @@ private:
         RoutineHandle routine;
     };
 
+    static Path CacheFolder();
     static Path CacheFile(std::string_view url);
     static Routine Show(std::string url, Ref<Image> image);
 
+    SpritePtr _placeholder;
     std::vector<Showing> _showing;
 };
 

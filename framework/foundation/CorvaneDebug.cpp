@@ -3,8 +3,7 @@
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "framework/platform/CorvaneConstant.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
-#include "framework/platform/PlatformDiagnostics.h"
-#include "runtime/core/Components.h"
+#include "framework/platform/PlatformComponentBase.h"
 
 namespace keepsake {
 
@@ -18,9 +17,8 @@ void OutLogMessage(LogType type, const FormatArg& message, StackTrace stack) {
 
 bool CorvaneDebug::IsDeBug() {
     const auto& config = CorvaneGameEntryBase::CorvaneConfig;
-    if (!config) return false;
-    auto* platform = Components::Find<PlatformDiagnostics>();
-    return platform && (config->CustomBool(CorvaneConstant::Config::ShowAllLog) || platform->IsDebug());
+    const auto& platform = CorvaneGameEntryBase::Platform;
+    return config && platform && (config->CustomBool(CorvaneConstant::Config::ShowAllLog) || platform->IsDebug());
 }
 
 void CorvaneDebug::Log(const FormatArg& message, LogColor color, StackTrace stack) {

@@ -10,8 +10,7 @@
 #include "framework/foundation/CorvaneString.h"
 #include "framework/platform/CorvaneConfigComponent.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
-#include "framework/platform/PlatformDiagnostics.h"
-#include "runtime/core/Components.h"
+#include "framework/platform/PlatformComponentBase.h"
 
 namespace keepsake {
 
@@ -45,7 +44,7 @@ public:
 
 private:
     static void Report(std::string_view text) {
-        auto* platform = Components::Find<PlatformDiagnostics>();
+        const auto& platform = CorvaneGameEntryBase::Platform;
         if (!platform) return;
         const auto [name, reason] = CorvaneString::GetMessageParts(text);
         platform->RecordCustomException(name, reason, NoStackTrace);

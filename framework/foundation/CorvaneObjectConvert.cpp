@@ -1,5 +1,6 @@
 #include "framework/foundation/CorvaneObjectConvert.h"
 
+#include <charconv>
 #include <optional>
 #include <variant>
 
@@ -7,12 +8,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
+#include "framework/foundation/Decimal.h"
 
 namespace keepsake {
 
 namespace {
 
-using Scalar = std::variant<bool, char, int64_t, uint64_t, float, double, std::string>;
+using Scalar = std::variant<bool, char, int64_t, uint64_t, float, double, Decimal, std::string>;
 
 /// The value as a `Wide`, when it is any of the `Held` types.
 template <class Wide, class... Held>
@@ -28,7 +30,7 @@ std::optional<Scalar> AsScalar(const std::any& value) {
         Widen<int64_t, signed char, short, int, long, long long, unsigned char, unsigned short, unsigned>(value,
                                                                                                           scalar) ||
         Widen<uint64_t, unsigned long, unsigned long long>(value, scalar) || Widen<float, float>(value, scalar) ||
-        Widen<double, double>(value, scalar) ||
+        Widen<double, double>(value, scalar) || Widen<Decimal, Decimal>(value, scalar) ||
         Widen<std::string, std::string, std::string_view, const char*>(value, scalar);
     return scalar;
 }
@@ -39,11 +41,45 @@ Target Narrow(auto number) {
     return static_cast<Target>(number);
 }
 
+/// Optional white space around one optional sign and digits.
+bool IsWholeNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsFloatingNumberOutOfRange(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double ignored = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ignored);
+    return error == std::errc::result_out_of_range && end == text.data() + text.size();
+}
+
+/// A number of the right form that does not fit is an overflow; anything else that does not read is a format error.
+template <class Target>
+Target ParseText(const std::string& text) {
+    const std::string number = std::floating_point<Target> ? ReplaceAll(text, ",", "") : text;
+    if (const auto value = TryParse<Target>(number)) return *value;
+    if constexpr (std::floating_point<Target>) {
+        if (IsFloatingNumberOutOfRange(number)) throw std::range_error(Format("{0} is out of range.", text));
+    } else if constexpr (!std::same_as<Target, bool>) {
+        if (IsWholeNumber(number)) throw std::range_error(Format("{0} is out of range.", text));
+    }
+    return Parse<Target>(number);
+}
+
 template <class Target, class Source>
 Target ConvertScalar(const Source& source) {
     constexpr bool toInteger = std::integral<Target> && !std::same_as<Target, bool>;
     if constexpr (std::same_as<Source, std::string>)
-        return Parse<Target>(std::floating_point<Target> ? ReplaceAll(source, ",", "") : source);
+        return ParseText<Target>(source);
+    else if constexpr (std::same_as<Source, Decimal> && toInteger)
+        return Narrow<Target>(source.RoundToEven());
+    else if constexpr (std::same_as<Source, Decimal> && std::same_as<Target, bool>)
+        return source != Decimal();
+    else if constexpr (std::same_as<Source, Decimal>)
+        return static_cast<Target>(source.ToDouble());
     else if constexpr (std::same_as<Source, char>)
         return toInteger ? static_cast<unsigned char>(source) : throw std::bad_any_cast();
     else if constexpr (!toInteger || std::same_as<Source, bool>)
@@ -60,6 +96,13 @@ Target Convert(const std::any& value, Target fallback) {
     const auto scalar = AsScalar(value);
     if (!scalar) throw std::bad_any_cast();
     return std::visit([](const auto& source) { return ConvertScalar<Target>(source); }, *scalar);
+}
+
+std::string ScalarText(const auto& scalar) {
+    if constexpr (std::same_as<std::decay_t<decltype(scalar)>, Decimal>)
+        return scalar.ToString();
+    else
+        return ToString(scalar);
 }
 
 template <class Handle>
@@ -112,7 +155,8 @@ bool CorvaneObjectConvert::toBool(const std::any& value, bool fallback) {
 
 std::string CorvaneObjectConvert::toString(const std::any& value, std::string fallback) {
     if (isNull(value)) return fallback;
-    if (const auto scalar = AsScalar(value)) return std::visit([](const auto& one) { return ToString(one); }, *scalar);
+    if (const auto scalar = AsScalar(value))
+        return std::visit([](const auto& one) { return ScalarText(one); }, *scalar);
     if (const auto* date = std::any_cast<DateTime>(&value)) return date->ToString();
     if (const auto* v = std::any_cast<Vec2>(&value)) return Format("({0}, {1})", v->x, v->y);
     if (const auto* v = std::any_cast<Vec3>(&value)) return Format("({0}, {1}, {2})", v->x, v->y, v->z);
@@ -138,7 +182,7 @@ void CorvaneObjectConvert::replaceValue(std::any& into, const std::any& from) {
 }
 
 bool CorvaneObjectConvert::isNull(const std::any& value) {
-    return !value.has_value() || value.type() == typeid(std::nullptr_t) || HoldsEmpty<Ref<Object>>(value) ||
+    return !value.has_value() || value.type() == typeid(std::nullptr_t) || HoldsDeadRef(value) ||
            HoldsEmpty<UntypedList>(value) || HoldsEmpty<UntypedMap>(value);
 }
 

@@ -22,7 +22,8 @@ using UntypedList = SharedList<std::any>;
 using UntypedMap = SharedMap<std::any>;
 
 /// Turns an untyped value into a typed one. Only null gives the fallback: a value of the wrong kind throws
-/// `std::bad_any_cast`, a text that does not parse `ParseError`, and a number that does not fit `std::range_error`.
+/// `std::bad_any_cast`, a text that does not parse `ParseError`, and a number that does not fit, or a text of digits
+/// beyond the range, `std::range_error`.
 /// Calls by name are in `CorvaneMethodRegistry`.
 class CorvaneObjectConvert {
 public:
@@ -60,7 +61,7 @@ public:
     static void Swap(T& a, T& b) {
         std::swap(a, b);
     }
-    /// Also true for a `Ref<Object>` whose object is gone, and for an absent untyped list or map.
+    /// Also true for a `Ref` whose object is gone, of whatever kind, and for an absent untyped list or map.
     static bool isNull(const std::any& value);
     template <class T>
     static bool isNull(const Ref<T>& object) {

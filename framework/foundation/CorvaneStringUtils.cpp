@@ -15,6 +15,10 @@ namespace {
 
 constexpr int SecondsPerDay = 86'400;
 constexpr size_t KeyCharacters = 32;
+/// What the configuration's "AesIv" holds, so that a configuration without it still ciphers alike.
+constexpr char DefaultIv[] = "q31Hivrex-784392";
+constexpr char32_t HighSurrogate = 0xD800, LowSurrogate = 0xDC00, SurrogateEnd = 0xE000;
+constexpr char32_t FirstSupplementary = 0x10000, SurrogateCount = 0x400;
 
 int DaysLeftAfterToday(CorvaneStringUtils::Period period, DateTime now) {
     switch (period) {
@@ -31,7 +35,52 @@ std::string KeyOf(std::string_view text) {
 }
 
 std::string ConfiguredIv() {
-    return CorvaneGameEntryBase::CorvaneConfig->CustomStr(CorvaneConstant::Config::AesIv);
+    const auto& config = CorvaneGameEntryBase::CorvaneConfig;
+    std::string iv = config ? config->CustomStr(CorvaneConstant::Config::AesIv) : std::string();
+    return iv.empty() ? DefaultIv : iv;
+}
+
+void AppendUnit(std::string& bytes, char32_t unit) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+}
+
+std::string ToUtf16(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t character : text) {
+        if (character < FirstSupplementary) {
+            AppendUnit(bytes, character);
+        } else {
+            AppendUnit(bytes, HighSurrogate + (character - FirstSupplementary) / SurrogateCount);
+            AppendUnit(bytes, LowSurrogate + (character - FirstSupplementary) % SurrogateCount);
+        }
+    }
+    return bytes;
+}
+
+/// None for an odd count of bytes or a surrogate out of its pair.
+std::optional<std::u32string> FromUtf16(std::string_view bytes) {
+    if (bytes.size() % 2) return std::nullopt;
+    std::u32string text;
+    char32_t high = 0;
+    for (size_t at = 0; at < bytes.size(); at += 2) {
+        const char32_t unit = static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+        const bool isHigh = unit >= HighSurrogate && unit < LowSurrogate;
+        const bool isLow = unit >= LowSurrogate && unit < SurrogateEnd;
+        if (high && !isLow) return std::nullopt;
+        if (high) {
+            text += FirstSupplementary + (high - HighSurrogate) * SurrogateCount + (unit - LowSurrogate);
+            high = 0;
+        } else if (isHigh) {
+            high = unit;
+        } else if (isLow) {
+            return std::nullopt;
+        } else {
+            text += unit;
+        }
+    }
+    if (high) return std::nullopt;
+    return text;
 }
 
 char ReadHexByte(std::string_view text) {
@@ -77,12 +126,18 @@ bool CorvaneStringUtils::IsLegalName(std::string_view input) {
     return legal.IsMatch(input);
 }
 
-std::string CorvaneStringUtils::Base64Encode(std::string_view bytes) {
-    return ToBase64(bytes);
+std::string CorvaneStringUtils::Base64Encode(Encoding encodeType, std::string_view input) {
+    if (!IsValidUtf8(input)) return std::string(input);
+    return ToBase64(encodeType == Encoding::Utf16 ? ToUtf16(DecodeUtf8(input)) : std::string(input));
 }
 
-std::string CorvaneStringUtils::Base64Decode(std::string_view text) {
-    return FromBase64(text);
+std::string CorvaneStringUtils::Base64Decode(Encoding encodeType, std::string_view input) {
+    std::string bytes = FromBase64(input);
+    if (encodeType == Encoding::Utf16) {
+        const auto text = FromUtf16(bytes);
+        return text ? EncodeUtf8(*text) : std::string(input);
+    }
+    return IsValidUtf8(bytes) ? bytes : std::string(input);
 }
 
 std::string CorvaneStringUtils::CompressString(std::string_view text) {

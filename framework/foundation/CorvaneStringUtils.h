@@ -14,6 +14,8 @@ namespace keepsake {
 class CorvaneStringUtils : public CorvaneString {
 public:
     enum class Period { Day = 1, Week = 2, Month = 3 };
+    /// The bytes that stand for a text. UTF-16 is little-endian, as on the phone.
+    enum class Encoding { Utf8, Utf16 };
 
     template <class T>
     static std::vector<T> GetArray(std::string_view text, char separator = '|') {
@@ -51,14 +53,18 @@ public:
     /// Only Chinese characters, ASCII letters and digits, and at least one.
     static bool IsLegalName(std::string_view input);
 
-    static std::string Base64Encode(std::string_view bytes);
-    static std::string Base64Decode(std::string_view text);
+    /// The text's bytes in that encoding, as Base64. A text that is not UTF-8 comes back as it is.
+    static std::string Base64Encode(std::string_view input) { return Base64Encode(Encoding::Utf8, input); }
+    static std::string Base64Encode(Encoding encodeType, std::string_view input);
+    /// Throws `ParseError` for a text that is not Base64; bytes that do not read in that encoding give the input back.
+    static std::string Base64Decode(std::string_view input) { return Base64Decode(Encoding::Utf8, input); }
+    static std::string Base64Decode(Encoding encodeType, std::string_view input);
     /// Base64 of gzip.
     static std::string CompressString(std::string_view text);
     static std::string DecompressString(std::string_view text);
 
     /// As hexadecimal pairs joined by '-'. The key is the first 32 characters of `key`, and the initialisation vector
-    /// the configuration's "AesIv".
+    /// the configuration's "AesIv", or the game's own when there is none.
     static std::string EncryptByAES(std::string_view input, std::string_view key);
     static std::string DecryptByAES(std::string_view input, std::string_view key);
     /// As Base64. Both give none for an empty text, and decrypting also for any failure.

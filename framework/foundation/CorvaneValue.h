@@ -9,12 +9,28 @@
 // The small JSON records that wrap one value from a server or the phone side.
 namespace keepsake {
 
+/// An error code, which servers send as a number or as a quoted one.
+struct CorvaneErrorCode {
+    int value = 0;
+};
+
+template <>
+struct JsonCodec<CorvaneErrorCode> {
+    /// Throws `JsonError` for a text that is no whole number.
+    static void Read(const Json& json, CorvaneErrorCode& code);
+    static void Write(Json& json, const CorvaneErrorCode& code);
+};
+
 struct CorvaneValue {
     /// 0 when all went well.
     int mError = 0;
 
     int Error() const { return mError; }
-    void Fields(JsonFields& json) { json("mError", mError); }
+    void Fields(JsonFields& json) {
+        CorvaneErrorCode code{mError};
+        json("mError", code);
+        mError = code.value;
+    }
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Format.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
 
 namespace keepsake {
@@ -65,6 +66,17 @@ std::string Decimal::ToString() const {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();
     return text;
+}
+
+int64_t Decimal::RoundToEven() const {
+    Units whole = _units / One;
+    const Units rest = _units % One, twiceRest = (rest < 0 ? -rest : rest) * 2;
+    if (twiceRest > One || (twiceRest == One && whole % 2 != 0)) whole += rest < 0 ? -1 : 1;
+    return static_cast<int64_t>(whole);  // A decimal has at most eleven whole digits.
+}
+
+double Decimal::ToDouble() const {
+    return Parse<double>(ToString());
 }
 
 Decimal Decimal::operator+(Decimal other) const {

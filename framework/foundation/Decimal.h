@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
     static std::optional<Decimal> TryParse(std::string_view text);
     /// Without trailing zeros.
     std::string ToString() const;
+    /// The nearest whole number, half to even.
+    int64_t RoundToEven() const;
+    /// The nearest floating number.
+    double ToDouble() const;
 
     Decimal operator+(Decimal other) const;
     Decimal operator-(Decimal other) const;

@@ -5,8 +5,7 @@
 #include "engine/scene/Scripts.h"
 #include "framework/platform/CorvaneConstant.h"
 #include "framework/platform/CorvaneGameEntryBase.h"
-#include "framework/platform/PlatformDiagnostics.h"
-#include "runtime/core/Components.h"
+#include "framework/platform/PlatformComponentBase.h"
 #include "runtime/localization/LocalizationComponent.h"
 
 namespace keepsake {
@@ -107,7 +106,7 @@ bool CorvaneConfigComponent::IsLogLocalWriter() const {
 }
 
 bool CorvaneConfigComponent::IsShowNetLog() const {
-    auto* platform = Components::Find<PlatformDiagnostics>();
+    const auto& platform = CorvaneGameEntryBase::Platform;
     return CorvaneGameEntryBase::CorvaneConfig && platform && (platform->IsDebug() || CustomBool(Keys::ShowNetLog));
 }
 

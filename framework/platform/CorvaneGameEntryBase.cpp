@@ -1,6 +1,7 @@
 #include "framework/platform/CorvaneGameEntryBase.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/render/SpriteLibrary.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/foundation/CorvaneTimer.h"
 #include "framework/platform/CorvaneConfigComponent.h"
@@ -38,6 +39,18 @@ void CorvaneGameEntryBase::SetLanguage(Language language, Callback<Language> onR
 
 void CorvaneGameEntryBase::OnCreate() {
     *destroyed = false;  // A restart makes a second entry in one run.
+}
+
+void CorvaneGameEntryBase::OnEnable() {
+    SpriteLibrary::AtlasRequested().Add(this, &CorvaneGameEntryBase::RequestAtlas);
+}
+
+void CorvaneGameEntryBase::OnDisable() {
+    SpriteLibrary::AtlasRequested().Remove(this, &CorvaneGameEntryBase::RequestAtlas);
+}
+
+void CorvaneGameEntryBase::RequestAtlas(std::string_view tag, Callback<std::shared_ptr<const SpriteAtlas>> handBack) {
+    UIUtils::ReplaceAtlas2(std::string(tag), std::move(handBack));
 }
 
 void CorvaneGameEntryBase::OnDestroy() {

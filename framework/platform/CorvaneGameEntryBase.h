@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "engine/core/Callback.h"
 #include "engine/scene/Behaviour.h"
 #include "runtime/localization/Language.h"
@@ -28,6 +31,7 @@ class ResourceComponent;
 class SceneComponent;
 class SettingComponent;
 class SoundComponent;
+class SpriteAtlas;
 class UIComponent;
 class WebRequestComponent;
 
@@ -75,7 +79,13 @@ public:
 
 protected:
     void OnCreate() override;
+    /// While enabled, an atlas that a sprite asks for is loaded by its tag from the modules.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    void RequestAtlas(std::string_view tag, Callback<std::shared_ptr<const SpriteAtlas>> handBack);
 };
 
 }  // namespace keepsake

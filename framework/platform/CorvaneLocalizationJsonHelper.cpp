@@ -18,10 +18,15 @@ constexpr char LanguageMember[] = "Language";
 /// Members in the file's order, repeated ones too: a tree would keep only one of each name.
 using Members = std::vector<std::pair<std::string, std::string>>;
 
-/// Takes one event of the parser. Depth 0 is the array, 1 an element, and 2 an element's member.
+/// Takes one event of the parser. Depth 0 is the array, 1 an element, and 2 an element's member; a member's nested
+/// value comes whole with the event that ends it.
 void Collect(std::vector<Members>& elements, int depth, Json::parse_event_t event, const Json& parsed) {
     using Event = Json::parse_event_t;
-    if (event == Event::array_end || event == Event::object_end) return;
+    if (depth > 2) return;
+    if (event == Event::array_end || event == Event::object_end) {
+        if (depth == 2) elements.back().back().second = DumpJson(parsed);
+        return;
+    }
     if (depth == 0 && (event == Event::array_start || (event == Event::value && parsed.is_null()))) return;
 
     if (depth == 1 && event == Event::object_start)
@@ -30,17 +35,17 @@ void Collect(std::vector<Members>& elements, int depth, Json::parse_event_t even
         elements.back().emplace_back(parsed.get<std::string>(), "");
     else if (depth == 2 && event == Event::value)
         elements.back().back().second = parsed.is_string() ? parsed.get<std::string>() : DumpJson(parsed);
-    else
-        throw JsonError("not an array of objects that hold texts");
+    else if (depth != 2 || (event != Event::object_start && event != Event::array_start))
+        throw JsonError("not an array of objects");
 }
 
 std::vector<Members> ReadElements(std::string_view dictionary) {
     std::vector<Members> elements;
     if (Trim(dictionary).empty()) return elements;
-    // Only the events are wanted, so the parser is told to keep no key for its tree.
+    // The tree is only built for the nested values, and an element is let go of once its members are taken.
     std::ignore = Json::parse(dictionary, [&elements](int depth, Json::parse_event_t event, Json& parsed) {
         Collect(elements, depth, event, parsed);
-        return event != Json::parse_event_t::key;
+        return depth != 1 || event != Json::parse_event_t::object_end;
     });
     return elements;
 }

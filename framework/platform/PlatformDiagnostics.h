@@ -4,7 +4,8 @@
 
 namespace keepsake {
 
-/// The little that logging needs of the platform facade, which implements it. Reach it with `Components::Find`.
+/// The little that logging needs of the platform facade, which implements it. Loggers reach it through the entry's
+/// `Platform` slot.
 class PlatformDiagnostics {
 public:
     /// Asked for every gated line, so it must not write one.

@@ -17,6 +17,8 @@ struct CorvaneDataBase {
     bool IsAcquire = false;
 
     void Fields(JsonFields& json) { json("mId", Id)("IsAcquire", IsAcquire); }
+    /// Lets go of what the row holds when its dictionary recycles it.
+    virtual void Clear() {}
 };
 
 /// Rows by their id, stored as one list in the settings. Nothing is written until `SaveData`.
@@ -39,7 +41,12 @@ public:
     /// Replaces a row of the same id.
     void Add(const Row& row) { _rows.Set(row.Id, row); }
     void Remove(const Row& row) { _rows.Remove(row.Id); }
-    void CleanAlData() { _rows.Clear(); }
+    /// Recycling a row is its `Clear`, as rows are held by value and not pooled.
+    void CleanAlData(bool isRecycle) {
+        if (isRecycle)
+            for (auto& [id, row] : _rows) row.Clear();
+        _rows.Clear();
+    }
 
     void SaveData() const {
         std::vector<Row> list;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace keepsake {
 
 class JsonFields;
 
 /// Describes a build of the game: where its version file lies, where the app can be had, and two switches. In JSON a
-/// member goes by "mGameVersion" or by "GameVersion".
+/// member goes by "mGameVersion" or by "GameVersion", except in a command's reply.
 struct BuildInfo {
     std::string GameVersion;
     int InternalGameVersion = 0;
@@ -22,6 +24,8 @@ struct BuildInfo {
     int Shenhe = 0;
 
     void Fields(JsonFields& json);
+    /// A command's reply goes by the "m" names only. Throws `JsonError` as `FromJson` does.
+    static std::optional<BuildInfo> FromReply(std::string_view json);
 };
 
 }  // namespace keepsake

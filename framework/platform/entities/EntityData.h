@@ -20,6 +20,8 @@ public:
     /// Where the entity was moved to, or whom it was attached to: `EntityExtensionBase::HideEntity` undoes either.
     Ref<Node> ParentTransform;
     int ParentEntityId = 0;
+    /// For the game's entities to order themselves by.
+    int Order = 0;
 
     EntityData() = default;
     EntityData(int entityId, int typeId) : _id(entityId), _typeId(typeId) {}
@@ -33,8 +35,10 @@ public:
     void SetTypeId(int typeId) { _typeId = typeId; }
     void Fill(int id, int typeId);
 
-    /// Makes it fit for another showing. `InfoId` stays.
+    /// Makes it fit for another showing. `InfoId` and `Order` stay.
     virtual void Clear();
+    /// Show data is shared and not pooled, so handing it back only clears it, as the pool would.
+    void Recycle() { Clear(); }
 
 private:
     int _id = 0;

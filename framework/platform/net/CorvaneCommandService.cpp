@@ -109,10 +109,17 @@ CorvaneNetDataPtr CorvaneCommandService::GetNetDateFromList(const std::string& t
     request->ErrorCode = reply->errorCode;
     if (request->ErrorCode != 0) return request;
 
-    if (CorvaneCommandDelegate::Delegate)
-        CorvaneCommandDelegate::Delegate->ExecuteCommand(*request, reply->payload);
-    else
+    if (!CorvaneCommandDelegate::Delegate) {
         CorvaneDebug::Log("CorvaneCommandDelegate.Delegate is null");
+        return request;
+    }
+    try {
+        CorvaneCommandDelegate::Delegate->ExecuteCommand(*request, reply->payload);
+    } catch (const std::exception& error) {
+        // Its caller hears of it now, rather than of a time-out later.
+        CorvaneDebug::LogW("The reply to {0} cannot be decoded: {1}", reply->key, error.what());
+        request->ErrorCode = CorvaneNetData::Undecodable;
+    }
     return request;
 }
 

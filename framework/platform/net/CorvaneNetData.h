@@ -22,6 +22,8 @@ struct CorvaneNetData : CorvaneModelBase {
 
     /// The `ErrorCode` of a request that got no answer.
     static constexpr int NoAnswer = -404;
+    /// The `ErrorCode` of a request whose answer could not be decoded.
+    static constexpr int Undecodable = -1;
     /// Sent with every request.
     static inline PerRun<std::string> PlayerId;
     static inline PerRun<int> AreaId;

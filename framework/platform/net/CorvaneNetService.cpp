@@ -54,7 +54,7 @@ void CorvaneNetService::HttpUrl(CorvaneNetData& request) {
         LogTraffic("Raw data = {0}", envelope);
         LogTraffic("{0}?{1}={2}", url, NetKey::RequestMsg, envelope);
         LogTraffic("data base64 = {0}", body);
-        LogTraffic("postData={0}", CorvaneStringUtils::GetLengthString(std::ssize(body)));
+        LogTraffic("postData={0}", body);
     }
     _commands.emplace(Send(url, std::move(body)), Sent{request.Command, request.Index, request.ThirdDurezUrl});
 }

@@ -8,21 +8,38 @@
 
 namespace keepsake {
 
-void CorvaneUpdateResourceService::InitData() {
-    EventComponent& events = *CorvaneGameEntryBase::Event;
-    events.Subscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateStart);
-    events.Subscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateChanged);
-    events.Subscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateSuccess);
-    events.Subscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateFailure);
-}
+void CorvaneUpdateResourceService::InitData() {}
 
 void CorvaneUpdateResourceService::DoDestroy() {
     _queue.clear();
+    _updateData.clear();
     _runningGroup.clear();
+    _curLength = _totalLength = 0;
+}
+
+void CorvaneUpdateResourceService::Listen(bool listen) {
+    const auto& events = CorvaneGameEntryBase::Event;
+    if (!events || listen == events->Check(this, &CorvaneUpdateResourceService::OnResourceUpdateStart)) return;
+    if (listen) {
+        events->Subscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateStart);
+        events->Subscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateChanged);
+        events->Subscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateSuccess);
+        events->Subscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateFailure);
+    } else {
+        events->Unsubscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateStart);
+        events->Unsubscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateChanged);
+        events->Unsubscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateSuccess);
+        events->Unsubscribe(this, &CorvaneUpdateResourceService::OnResourceUpdateFailure);
+    }
 }
 
 void CorvaneUpdateResourceService::UpdateResources(const std::string& groupName, Progress callBack, int priority,
                                                    Progress callBack2) {
+    if (_queue.empty()) {
+        Listen(true);
+        _curLength = _totalLength = 0;
+        _updateData.clear();
+    }
     if (ResDownloadData* queued = Find(groupName)) {
         queued->priority = priority;
         return CorvaneDebug::LogDR("Resources: The resource {0} is already in the Resources download queue", groupName);
@@ -47,6 +64,11 @@ std::string CorvaneUpdateResourceService::GetGroupName(std::string_view name) {
 CorvaneUpdateResourceService::ResDownloadData* CorvaneUpdateResourceService::Find(const std::string& groupName) {
     const auto queued = std::ranges::find(_queue, groupName, &ResDownloadData::groupName);
     return queued == _queue.end() ? nullptr : &*queued;
+}
+
+CorvaneUpdateResourceService::UpdateData* CorvaneUpdateResourceService::FindUpdate(const std::string& pathName) {
+    const auto noted = std::ranges::find(_updateData, pathName, &UpdateData::pathName);
+    return noted == _updateData.end() ? nullptr : &*noted;
 }
 
 void CorvaneUpdateResourceService::ResDownload(std::string_view lastGroupName) {
@@ -81,12 +103,18 @@ void CorvaneUpdateResourceService::Finish(const std::string& groupName, bool suc
     // Off the queue first, so that a callback can ask for the group again.
     const std::vector<Progress> callBacks = std::move(request->callBacks);
     _queue.erase(_queue.begin() + (request - _queue.data()));
+    if (_queue.empty()) Listen(false);
     const CallBackStatus status = succeeded ? CallBackStatus::CALL_SUCCESS : CallBackStatus::CALL_FALIED;
     for (const Progress& callBack : callBacks) Guarded([&] { callBack(status, _curLength, _totalLength, groupName); });
 }
 
 void CorvaneUpdateResourceService::OnResourceUpdateStart(const ResourceUpdateStartEventArgs& event) {
-    if (event.groupName != _runningGroup) return;
+    if (UpdateData* earlier = FindUpdate(event.name)) {
+        CorvaneDebug::LogW("Resources: update '{0}' is invalid.", event.name);
+        earlier->length = 0;
+    }
+    _updateData.push_back({event.name, event.groupName, 0, event.compressedLength});
+    if (!Find(event.groupName)) return;
     CorvaneDebug::LogD("Resources: update {0} start.", event.groupName);
     _curLength = 0;
     _totalLength = event.compressedLength;
@@ -94,28 +122,39 @@ void CorvaneUpdateResourceService::OnResourceUpdateStart(const ResourceUpdateSta
 }
 
 void CorvaneUpdateResourceService::OnResourceUpdateChanged(const ResourceUpdateChangedEventArgs& event) {
-    if (event.groupName != _runningGroup) return;
+    UpdateData* noted = FindUpdate(event.name);
+    if (!noted) return;
+    noted->length = event.currentLength;
+    if (!Find(noted->groupName)) return;
     _curLength = event.currentLength;
-    Report(event.groupName, CallBackStatus::CALL_UPDATE, event.name);
+    Report(noted->groupName, CallBackStatus::CALL_UPDATE, event.name);
 }
 
 void CorvaneUpdateResourceService::OnResourceUpdateSuccess(const ResourceUpdateSuccessEventArgs& event) {
-    if (event.groupName != _runningGroup) return;
+    UpdateData* noted = FindUpdate(event.name);
+    if (!noted) return;
+    noted->length = event.compressedLength;
+    if (!Find(noted->groupName)) return;
     CorvaneDebug::LogD("Resources: Update '{0}' success.", event.name);
-    CorvaneDebug::LogD("Resources: Success={0}={1}", event.groupName, event.compressedLength);
+    CorvaneDebug::LogD("Resources: Success={0}={1}", noted->groupName, noted->length);
 }
 
 void CorvaneUpdateResourceService::OnResourceUpdateFailure(const ResourceUpdateFailureEventArgs& event) {
-    if (event.groupName != _runningGroup) return;
-    const std::string line =
-        Format("Resources: Update '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.", event.name,
-               event.downloadUri, event.errorMessage, event.retryCount);
-    if (event.retryCount < event.totalRetryCount) {
-        CorvaneDebug::LogD(line);
-        Report(event.groupName, CallBackStatus::CALL_FALIED, event.groupName);
-    } else {
-        CorvaneDebug::LogDR(line);
-        Finish(event.groupName, false);
+    if (Find(event.groupName)) {
+        const std::string line =
+            Format("Resources: Update '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
+                   event.name, event.downloadUri, event.errorMessage, event.retryCount);
+        if (event.retryCount < event.totalRetryCount) {
+            CorvaneDebug::LogD(line);
+            Report(event.groupName, CallBackStatus::CALL_FALIED, event.groupName);
+        } else {
+            CorvaneDebug::LogDR(line);
+            Finish(event.groupName, false);
+        }
+    }
+    if (const UpdateData* noted = FindUpdate(event.name)) {
+        CorvaneDebug::LogD("Resources: mUpdateData Remove {0}", noted->pathName);
+        _updateData.erase(_updateData.begin() + (noted - _updateData.data()));
     }
 }
 
@@ -129,6 +168,7 @@ void CorvaneUpdateResourceService::OnUpdateResourcesComplete(const std::string& 
     Finish(groupName, succeeded);
     _runningGroup.clear();
     ResDownload(groupName);
+    if (_queue.empty()) _updateData.clear();
 }
 
 }  // namespace keepsake

@@ -10,7 +10,9 @@
 
 namespace keepsake {
 
-/// A queue of resource groups to download, one at a time, the highest priority next.
+/// A queue of resource groups to download, one at a time, the highest priority next. It hears the resource events only
+/// while the queue holds a group, and notes each file that starts meanwhile, of any group; only the queued groups'
+/// files reach the callbacks.
 class CorvaneUpdateResourceService : public CorvaneInstance<CorvaneUpdateResourceService> {
 public:
     /// Hears the status, the bytes so far and in all, and a name: `CALL_START` and `CALL_UPDATE` with the file's, then
@@ -35,7 +37,18 @@ private:
         bool isDownload = false;
     };
 
+    /// One file that started, until it fails or the queue empties.
+    struct UpdateData {
+        std::string pathName;
+        std::string groupName;
+        int64_t length = 0;
+        int64_t totalLength = 0;
+    };
+
     ResDownloadData* Find(const std::string& groupName);
+    /// The first note of that file.
+    UpdateData* FindUpdate(const std::string& pathName);
+    void Listen(bool listen);
     void ResDownload(std::string_view lastGroupName);
     void Report(const std::string& groupName, CallBackStatus status, const std::string& name);
     void Finish(const std::string& groupName, bool succeeded);
@@ -46,6 +59,7 @@ private:
     void OnUpdateResourcesComplete(const std::string& groupName, bool succeeded);
 
     std::vector<ResDownloadData> _queue;
+    std::vector<UpdateData> _updateData;
     /// Empty while idle.
     std::string _runningGroup;
     int64_t _curLength = 0;

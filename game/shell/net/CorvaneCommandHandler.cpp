@@ -21,7 +21,8 @@ CorvaneCommandHandler& CorvaneCommandHandler::Instance() {
 void CorvaneCommandHandler::ExecuteCommand(CorvaneNetData& request, std::string_view payload) {
     if (request.RequestConnectType == ERequestConnectType::RCT_WSocket) return;
     request.ResponseData = std::string(payload);
-    if (request.Command == HotfixCommand) request.DeSerialize<BuildInfo>(payload);
+    if (request.Command != HotfixCommand) return;
+    if (auto build = BuildInfo::FromReply(payload)) request.ResponseData = std::move(*build);
 }
 
 void CorvaneCommandHandler::AddCommand(std::string command, std::string payload) {

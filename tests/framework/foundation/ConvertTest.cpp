@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
@@ -5,6 +7,7 @@
 #include "framework/foundation/CorvaneDictionaryConvert.h"
 #include "framework/foundation/CorvaneListConvert.h"
 #include "framework/foundation/CorvaneMethodRegistry.h"
+#include "framework/foundation/Decimal.h"
 #include "tests/support/TestStage.h"
 
 namespace keepsake {
@@ -51,6 +54,89 @@ TEST(ObjectConvert, OnlyNullGivesTheFallback) {
     EXPECT_TRUE(Convert::toBool(0.5));
     EXPECT_EQ(Convert::toDouble("1,000.5"), 1000.5);
     EXPECT_EQ(Convert::toList(Map({}), List({1})), nullptr);
+}
+
+TEST(ObjectConvert, DecimalsGoThroughEveryConverter) {
+    const Decimal half = *Decimal::TryParse("2.5"), above = *Decimal::TryParse("-2.5000000000000000000000000001");
+    EXPECT_EQ(Convert::toInt(half), 2);
+    EXPECT_EQ(Convert::toLong(*Decimal::TryParse("3.5")), 4);
+    EXPECT_EQ(Convert::toInt(above), -3);
+    EXPECT_EQ(Convert::toDouble(half), 2.5);
+    EXPECT_EQ(Convert::toFloat(*Decimal::TryParse("0.1")), 0.1f);
+    EXPECT_TRUE(Convert::toBool(*Decimal::TryParse("0.01")));
+    EXPECT_FALSE(Convert::toBool(Decimal(), true));
+    EXPECT_EQ(Convert::toString(*Decimal::TryParse("-1.50")), "-1.5");
+    EXPECT_THROW(Convert::toInt(*Decimal::TryParse("3000000000")), std::range_error);
+}
+
+TEST(ObjectConvert, EachConverterTellsTheKindOfItsError) {
+    enum class Kind { Cast, Unparsed, Overflow };
+    using Converter = std::function<void(const std::any&)>;
+    const std::pair<const char*, Converter> converters[] = {
+        {"toInt", [](const std::any& v) { Convert::toInt(v); }},
+        {"toLong", [](const std::any& v) { Convert::toLong(v); }},
+        {"toFloat", [](const std::any& v) { Convert::toFloat(v); }},
+        {"toDouble", [](const std::any& v) { Convert::toDouble(v); }},
+        {"toBool", [](const std::any& v) { Convert::toBool(v); }},
+    };
+    struct Case {
+        std::any value;
+        std::optional<Kind> toInt, toLong, toFloat, toDouble, toBool;
+    };
+    constexpr auto Cast = Kind::Cast, Unparsed = Kind::Unparsed, Overflow = Kind::Overflow;
+    const Case cases[] = {
+        {std::string(" 3000000000 "), Overflow, {}, {}, {}, Unparsed},
+        {std::string("-99999999999999999999"), Overflow, Overflow, {}, {}, Unparsed},
+        {std::string("+-5"), Unparsed, Unparsed, Unparsed, Unparsed, Unparsed},
+        {std::string("4.2"), Unparsed, Unparsed, {}, {}, Unparsed},
+        {std::string(""), Unparsed, Unparsed, Unparsed, Unparsed, Unparsed},
+        {std::string("abc"), Unparsed, Unparsed, Unparsed, Unparsed, Unparsed},
+        {std::string("1e999"), Unparsed, Unparsed, Overflow, Overflow, Unparsed},
+        {uint64_t{1} << 63, Overflow, Overflow, {}, {}, {}},
+        {1e20, Overflow, Overflow, {}, {}, {}},
+        {'A', {}, {}, Cast, Cast, Cast},
+        {List({}), Cast, Cast, Cast, Cast, Cast},
+        {Vec2(1, 2), Cast, Cast, Cast, Cast, Cast},
+    };
+    const auto kindOf = [](const Converter& convert, const std::any& value) -> std::optional<Kind> {
+        try {
+            convert(value);
+            return std::nullopt;
+        } catch (const std::bad_any_cast&) {
+            return Cast;
+        } catch (const ParseError&) {
+            return Unparsed;
+        } catch (const std::range_error&) {
+            return Overflow;
+        }
+    };
+    for (const Case& one : cases) {
+        const std::optional<Kind> expected[] = {one.toInt, one.toLong, one.toFloat, one.toDouble, one.toBool};
+        for (size_t i = 0; i < std::size(converters); ++i)
+            EXPECT_EQ(kindOf(converters[i].second, one.value), expected[i])
+                << converters[i].first << " of " << Show(one.value);
+    }
+}
+
+TEST(ObjectConvert, ADestroyedObjectOfAnyKindIsNull) {
+    TestStage run;
+    Node& node = run.Root().AddChild("gone");
+    const Ref<Node> alive = node;
+    EXPECT_FALSE(Convert::isNull(alive));
+    EXPECT_THROW(Convert::toInt(alive), std::bad_any_cast);
+    node.Destroy();
+    run.Step();
+
+    for (const std::any& gone : {std::any(alive), std::any(Ref<Object>(alive)), std::any(Ref<Node>())}) {
+        EXPECT_TRUE(Convert::isNull(gone));
+        EXPECT_EQ(Convert::toInt(gone, 7), 7);
+        EXPECT_EQ(Convert::toLong(gone, 7), 7);
+        EXPECT_EQ(Convert::toFloat(gone, 7), 7);
+        EXPECT_EQ(Convert::toDouble(gone, 7), 7);
+        EXPECT_TRUE(Convert::toBool(gone, true));
+        EXPECT_EQ(Convert::toString(gone, "x"), "x");
+        EXPECT_EQ(Convert::toVector2(gone, Vec2(7, 7)), Vec2(7, 7));
+    }
 }
 
 TEST(ObjectConvert, MergesToAnyDepthAndANullErasesNothing) {

@@ -5,7 +5,7 @@
 #include "framework/foundation/CorvaneDebug.h"
 #include "framework/foundation/CorvaneLogHelper.h"
 #include "framework/foundation/CorvaneTimer.h"
-#include "framework/platform/PlatformDiagnostics.h"
+#include "framework/platform/PlatformComponentBase.h"
 #include "tests/framework/TestFramework.h"
 
 namespace keepsake {
@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct FakePlatform : Component, PlatformDiagnostics {
+struct FakePlatform : PlatformComponentBase {
     bool IsDebug() override { return debug; }
     void RecordCustomException(std::string_view name, std::string_view reason, std::string_view) override {
         reports.push_back(Format("{0}|{1}", name, reason));
@@ -27,6 +27,13 @@ struct FakePlatform : Component, PlatformDiagnostics {
 };
 
 struct Logging : testing::Test, TestFramework {
+    /// The loggers see only the platform in the entry's slot.
+    FakePlatform& AddPlatform() {
+        auto& platform = Add<FakePlatform>();
+        CorvaneGameEntryBase::Platform = platform;
+        return platform;
+    }
+
     bool WritesGatedLines() {
         const size_t before = log.Lines().size();
         CorvaneDebug::LogD("{0}", 1);
@@ -34,20 +41,32 @@ struct Logging : testing::Test, TestFramework {
     }
 };
 
-TEST_F(Logging, TheGateNeedsAPlatformAndThenTheFlagOrADebugBuild) {
+TEST_F(Logging, TheGateNeedsBothSlotsAndThenTheFlagOrADebugBuild) {
     config.CustomDic["ShowAllLog"].Bool = true;
+    config.CustomDic["ShowNetLog"].Bool = true;
     EXPECT_FALSE(WritesGatedLines());
     auto& platform = Add<FakePlatform>();
+    EXPECT_FALSE(WritesGatedLines()) << "a platform outside the slot";
+    EXPECT_FALSE(config.IsShowNetLog());
+    CorvaneGameEntryBase::Platform = platform;
     EXPECT_TRUE(WritesGatedLines());
-    config.CustomDic["ShowAllLog"].Bool = false;
+    EXPECT_TRUE(config.IsShowNetLog());
+    CorvaneGameEntryBase::CorvaneConfig = nullptr;
     EXPECT_FALSE(WritesGatedLines());
+    EXPECT_FALSE(config.IsShowNetLog());
+    CorvaneGameEntryBase::CorvaneConfig = config;
+    config.CustomDic["ShowAllLog"].Bool = false;
+    config.CustomDic["ShowNetLog"].Bool = false;
+    EXPECT_FALSE(WritesGatedLines());
+    EXPECT_FALSE(config.IsShowNetLog());
     EXPECT_NO_THROW(CorvaneDebug::LogW("{5} is never formatted", 1));
     platform.debug = true;
     EXPECT_TRUE(WritesGatedLines());
+    EXPECT_TRUE(config.IsShowNetLog());
 }
 
 TEST_F(Logging, EachOverloadWritesTheLineItsCallerMeans) {
-    Add<FakePlatform>().debug = true;
+    AddPlatform().debug = true;
     CorvaneDebug::Log("tag", "message");
     CorvaneDebug::Log("tinted", LogColor("FFCC00"));
     CorvaneDebug::LogW("{braces}");
@@ -66,13 +85,15 @@ TEST_F(Logging, AnErrorIsReportedOnceEvenWhenReportingLogsAnother) {
     auto& platform = Add<FakePlatform>();
     platform.debug = true;
     CorvaneLogHelper::LogMessageReceived();
+    Log::Error("Early: before the slot is filled");
+    CorvaneGameEntryBase::Platform = platform;
     Log::Warning("Not: this");
     CorvaneDebug::LogError("nor this");
     Log::Write(LogType::Exception, "Overflow: at 12:30 ");
     CorvaneDebug::Error("plain");
 
     EXPECT_THAT(platform.reports, ElementsAre("Overflow|at 12:30", "Exception|>> plain \n \n"));
-    EXPECT_EQ(log.TakeProblems().size(), 4u);
+    EXPECT_EQ(log.TakeProblems().size(), 5u);
 }
 
 TEST_F(Logging, TheLocalFileHasEveryLineAtOnce) {
@@ -88,7 +109,7 @@ TEST_F(Logging, TheLocalFileHasEveryLineAtOnce) {
 
 TEST_F(Logging, TheEntryCanGoAfterTheComponentsThatTheHookReads) {
     config.CustomDic["LogLocalWriter"].Bool = true;
-    auto& platform = Add<FakePlatform>();
+    auto& platform = AddPlatform();
     auto& entry = Add<CorvaneGameEntryBase>();
     CorvaneLogHelper::LogMessageReceived();
     const auto timer = CorvaneTimer::Register(100, nullptr);

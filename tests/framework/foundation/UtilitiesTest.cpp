@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Clock.h"
 #include "framework/foundation/CorvaneDoubleConvert.h"
 #include "framework/foundation/CorvaneMathUtils.h"
@@ -43,19 +44,61 @@ TEST(StringUtils, TheCipherAgreesWithTheOpensslCommand) {
     const std::string pairs = Texts::EncryptByAES(plain, key + " and a tail that does not count");
     EXPECT_EQ(ReplaceAll(pairs, "-", ""), Hex(cipher));
     EXPECT_EQ(Texts::DecryptByAES(pairs, key), plain);
-    EXPECT_EQ(Texts::AesEncrypt(plain, {key, iv}), Texts::Base64Encode(cipher));
-    EXPECT_EQ(Texts::AesDecrypt(Texts::Base64Encode(cipher), {key, iv}), plain);
+    EXPECT_EQ(Texts::AesEncrypt(plain, {key, iv}), ToBase64(cipher));
+    EXPECT_EQ(Texts::AesDecrypt(ToBase64(cipher), {key, iv}), plain);
 
     EXPECT_ANY_THROW(Texts::EncryptByAES(plain, "short"));
     EXPECT_ANY_THROW(Texts::DecryptByAES("0A-GG", key));
     EXPECT_FALSE(Texts::AesDecrypt("AAAA", {key, iv}));
 }
 
-TEST(StringUtils, Base64RoundTripsAndRefusesAnythingElse) {
-    for (const char* text : {"", "a", "ab", "abc", "\xFF\xFE花"})
+TEST(StringUtils, TheCipherNeedsNoConfiguration) {
+    const std::string key = "0123456789abcdefghijklmnopqrstuv", plain = "Grüße";
+    const std::string cipher = OutputOf(
+        Format("printf %s '{0}' | openssl enc -aes-256-cbc -K {1} -iv {2}", plain, Hex(key), Hex("q31Hivrex-784392")));
+    for (const bool withConfiguration : {false, true}) {
+        std::optional<TestFramework> test;
+        if (withConfiguration) test.emplace();  // One whose "AesIv" is empty.
+        const std::string pairs = Texts::EncryptByAES(plain, key);
+        EXPECT_EQ(ReplaceAll(pairs, "-", ""), Hex(cipher)) << withConfiguration;
+        EXPECT_EQ(Texts::DecryptByAES(pairs, key), plain) << withConfiguration;
+    }
+}
+
+TEST(StringUtils, Base64ReadsTextInItsEncodingAndRefusesAnythingElse) {
+    using enum Texts::Encoding;
+    for (const char* text : {"", "a", "ab", "abc", "Grüße aus 東京 🎁"}) {
         EXPECT_EQ(Texts::Base64Decode(Texts::Base64Encode(text)), text);
-    for (const char* text : {"A", "AAA", "A===", "A=AA", "!!!!", "===="})
+        EXPECT_EQ(Texts::Base64Decode(Utf16, Texts::Base64Encode(Utf16, text)), text);
+    }
+    struct Case {
+        Texts::Encoding encoding;
+        std::string text, base64;
+    };
+    for (const auto& [encoding, text, base64] : std::vector<Case>{
+             {Utf8, "é🎁", "w6nwn46B"},
+             {Utf16, "é🎁", "6QA82IHf"},
+         }) {
+        EXPECT_EQ(Texts::Base64Encode(encoding, text), base64) << text;
+        EXPECT_EQ(Texts::Base64Decode(encoding, base64), text) << base64;
+    }
+
+    // Bytes that are no text in the encoding come back as they were given.
+    EXPECT_EQ(Texts::Base64Encode("\xFF\xFE花"), "\xFF\xFE花");
+    EXPECT_EQ(Texts::Base64Encode(Utf16, "\xC3"), "\xC3");
+    for (const auto& [encoding, base64] : std::vector<std::pair<Texts::Encoding, std::string>>{
+             {Utf8, ToBase64("\xFF\xFE")},
+             {Utf8, ToBase64("\xED\xA0\x80")},                             // A surrogate written as UTF-8.
+             {Utf16, ToBase64("a")},                                       // Half a unit.
+             {Utf16, ToBase64("\x3D\xD8")},                                // A high surrogate alone.
+             {Utf16, ToBase64(std::string{'\x00', '\xDC', 'a', '\x00'})},  // A low surrogate first.
+         })
+        EXPECT_EQ(Texts::Base64Decode(encoding, base64), base64);
+
+    for (const char* text : {"A", "AAA", "A===", "A=AA", "!!!!", "===="}) {
         EXPECT_THROW(Texts::Base64Decode(text), ParseError) << text;
+        EXPECT_THROW(Texts::Base64Decode(Utf16, text), ParseError) << text;
+    }
     EXPECT_THROW(Texts::DecompressString("AAAA"), ParseError);
 }
 
@@ -149,6 +192,28 @@ TEST(SavedData, ListsAndRowsSurviveTheStore) {
     rows.Remove(rows.Item(1));
     rows.SaveData();
     EXPECT_EQ(test.settings.GetString("Rows"), R"([{"mId":2,"IsAcquire":true}])");
+}
+
+struct CountedRow : CorvaneDataBase<int> {
+    static inline std::vector<int> cleared;
+    void Clear() override { cleared.push_back(Id); }
+};
+
+TEST(SavedData, CleaningRecyclesEachRowOnlyWhenAsked) {
+    TestFramework test;
+    CorvaneDataDictionary<int, CountedRow> rows;
+    for (const bool isRecycle : {false, true}) {
+        CountedRow::cleared.clear();
+        for (const int id : {3, 1}) {
+            CountedRow row;
+            row.Id = id;
+            rows.Add(row);
+        }
+        rows.CleanAlData(isRecycle);
+        EXPECT_EQ(rows.Count(), 0);
+        EXPECT_FALSE(rows.ContainsKey(3));
+        EXPECT_EQ(CountedRow::cleared, (isRecycle ? std::vector{3, 1} : std::vector<int>{}));
+    }
 }
 
 }  // namespace

@@ -48,5 +48,18 @@ TEST_F(GameEntities, GoBackToTheirGroupWhenHidden) {
     }
 }
 
+TEST_F(GameEntities, RecycledDataKeepsOnlyWhatTheGameSetForItself) {
+    EntityData data(4, 9);
+    data.InfoId = 12;
+    data.Order = 3;
+    data.Position = {1, 2};
+    data.ParentTransform = Root();
+    data.ParentEntityId = 5;
+    data.Recycle();
+    EXPECT_EQ(std::tuple(data.Id(), data.TypeId(), data.Position, data.ParentTransform, data.ParentEntityId),
+              std::tuple(0, 0, Vec2(0), Ref<Node>(), 0));
+    EXPECT_EQ(std::pair(data.InfoId, data.Order), std::pair(12, 3));
+}
+
 }  // namespace
 }  // namespace keepsake

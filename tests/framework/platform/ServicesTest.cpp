@@ -8,6 +8,8 @@
 #include "framework/foundation/CorvaneFileUtils.h"
 #include "framework/foundation/CorvaneStringUtils.h"
 #include "framework/foundation/CorvaneValue.h"
+#include "framework/platform/PlatformComponentBase.h"
+#include "framework/platform/build/BuildInfo.h"
 #include "framework/platform/entities/Entity.h"
 #include "framework/platform/facade/NetworkWatch.h"
 #include "framework/platform/net/CorvaneCheckCorvaneNetService.h"
@@ -69,6 +71,42 @@ TEST_F(Services, ACommandReachesAServerThatDecodesItOnItsOwn) {
         *ReadFile(scratch / "envelope"),
         MatchesRegex(R"(\{"mCommand":"checkMail","mTimestamp":"1","mChannelId":"","mData":\{\},"mDeviceId":".+",)"
                      R"("mPlayerId":"the \\"best\\"","mAreaId":"0","mVersion":"1.0.0","mGameId":1\})"));
+}
+
+TEST_F(Services, TheDecodersReadTheErrorCodeAsTheServiceDoes) {
+    CorvaneCommandDelegate delegate;
+    CorvaneCommandDelegate::Delegate = delegate;
+    Reply("checkMail", R"({"mCommand":"checkMail","mTimestamp":"1","mData":{"mError":"0","mValue":5}})");
+    Reply("time", R"({"mCommand":"time","mData":{"mValue":"12"}})");
+    Reply("findMail", R"({"mCommand":"findMail","mTimestamp":"3","mData":{"mError":" 3","mValue":[]}})");
+    Reply("findNotice", R"({"mCommand":"findNotice","mTimestamp":"4","mData":{"mError":0,"mValue":"none"}})");
+    const auto checkMail = Send("checkMail"), time = Send("time");
+    Send("findMail");
+    Send("findNotice");
+    Wait(1);
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("checkMail CALL_SUCCESS 0", "time CALL_SUCCESS 0",
+                                                     "findMail CALL_FALIED 3", "findNotice CALL_FALIED -1"));
+    EXPECT_EQ(std::any_cast<CorvaneIntValue>(checkMail->ResponseData).Value(), 5);
+    EXPECT_EQ(std::any_cast<CorvaneStringValue>(time->ResponseData).Value(), "12");
+
+    heard.clear();
+    Wait(web.Timeout());
+    EXPECT_THAT(heard, IsEmpty()) << "nothing is left to time out";
+}
+
+TEST_F(Services, TheTrafficLinesShowWhatIsSent) {
+    config.CustomDic["ShowAllLog"].Bool = true;
+    config.CustomDic["ShowNetLog"].Bool = true;
+    CorvaneGameEntryBase::Platform = Add<PlatformComponentBase>();
+    Send("checkMail");
+    std::vector<std::string> lines;
+    for (const auto& [type, text] : log.Lines()) lines.push_back(text);
+    const auto line = [&](std::string_view start) {
+        const auto found = std::ranges::find_if(lines, [&](const std::string& one) { return one.starts_with(start); });
+        return found == lines.end() ? std::string() : found->substr(start.size());
+    };
+    EXPECT_THAT(line(">> data base64 = "), testing::StartsWith("requestMsg="));
+    EXPECT_EQ(line(">> postData="), line(">> data base64 = "));
 }
 
 TEST_F(Services, FailuresAndTimeOutsReachTheCallerAndABadReplyBlocksNoOther) {
@@ -211,9 +249,16 @@ TEST_F(Services, ARoutineAwaitsRequestsUntilOneFails) {
 TEST_F(Services, OnlyARealPictureIsCached) {
     host.Serve("/face", {{"<html>"}, {Bitmap::Filled({3, 2}, Color::White()).ToJpeg()}});
     Image& image = Add<Image>();
+    auto& images = CorvaneAsyncImageDownload::GetInstance();
+    EXPECT_EQ(&images, &CorvaneAsyncImageDownload::Instance());
+    EXPECT_TRUE(is_directory(Folders::Current().home / "ImageCache"));
+    std::filesystem::remove(Folders::Current().home / "ImageCache");
+    EXPECT_TRUE(images.Init());
+    EXPECT_TRUE(is_directory(Folders::Current().home / "ImageCache"));
     std::vector<bool> arrived;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        CorvaneAsyncImageDownload::Instance().SetAsyncImage(host.Url() + "/face", image);
+        images.SetAsyncImage(host.Url() + "/face", image);
+        EXPECT_TRUE(image.GetSprite()) << "the placeholder, at once";
         Step(10);
         arrived.push_back(image.GetSprite() && image.GetSprite()->size == Vec2(3, 2));
     }
@@ -252,6 +297,79 @@ TEST_F(Services, EachAwaitedLoadEndsWithItsOwnEvent) {
         EXPECT_TRUE(failed.IsCompleted());
         EXPECT_THROW(failed.Result(), TaskError);
     }
+}
+
+TEST_F(Services, EachFileIsNotedAndOnlyAQueuedGroupHearsOfIt) {
+    config.CustomDic["ShowAllLog"].Bool = true;
+    CorvaneGameEntryBase::Platform = Add<PlatformComponentBase>();
+    const TestResources build(1, {{"Base", ""}, {"A", "a"}});
+    build.WritePackage(scratch / "package");
+    Folders::Current().package = scratch / "package";
+    CorvaneGameEntryBase::Resource = Add<ResourceComponent>();
+    CorvaneGameEntryBase::Resource->SetUpdatePrefixUri(host.SilentUrl());
+    const auto start = [this](const char* name, const char* group) {
+        events.FireNow(ResourceUpdateStartEventArgs{.name = name, .groupName = group, .compressedLength = 100});
+    };
+    const auto change = [this](const char* name, const char* group, int length) {
+        events.FireNow(ResourceUpdateChangedEventArgs{.name = name, .groupName = group, .currentLength = length});
+    };
+    const auto fail = [this](const char* name, int retry) {
+        events.FireNow(ResourceUpdateFailureEventArgs{
+            .name = name, .groupName = "A", .retryCount = retry, .totalRetryCount = 3, .errorMessage = "lost"});
+    };
+    std::vector<std::string> lines;
+    const auto invalid = [&] {
+        size_t count = 0;
+        for (const auto& [type, text] : log.TakeLines()) {
+            count += type == LogType::Warning && Contains(text, "Resources: update 'f1' is invalid.");
+            lines.push_back(text);
+        }
+        return count;
+    };
+
+    start("f1", "A");
+    start("f1", "A");
+    EXPECT_EQ(invalid(), 0u) << "nothing is heard while the queue is empty";
+    CorvaneUpdateResourceService::Instance().UpdateResources(
+        "A", {&stage, [this](CallBackStatus status, int64_t current, int64_t total, const std::string& name) {
+                  if (name.starts_with('f') || name == "A")
+                      heard.push_back(Format("{0} {1}/{2} {3}", status, current, total, name));
+              }});
+    Step(2);
+    start("f1", "A");
+    change("f1", "A", 40);
+    start("f1", "A");
+    EXPECT_EQ(invalid(), 1u);
+    start("f2", "Other");
+    change("f2", "Other", 10);
+    change("f1", "A", 60);
+    fail("f1", 1);
+    change("f1", "A", 70);  // The second note of the file is left.
+    fail("f1", 2);
+    change("f1", "A", 80);
+    fail("f1", 3);
+    start("f1", "A");
+    start("f1", "A");
+    EXPECT_EQ(invalid(), 0u) << "nor once it is empty again";
+    EXPECT_THAT(heard, ElementsAre("CALL_START 0/100 f1", "CALL_UPDATE 40/100 f1", "CALL_START 0/100 f1",
+                                   "CALL_UPDATE 60/100 f1", "CALL_FALIED 60/100 A", "CALL_UPDATE 70/100 f1",
+                                   "CALL_FALIED 70/100 A", "CALL_FALIED 70/100 A"));
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return Contains(line, "Remove f1"); }), 2);
+}
+
+TEST(BuildInfo, AReplyGoesByTheFieldNamesAndAFileByEither) {
+    struct Case {
+        const char* json;
+        int fromFile, fromReply;
+    };
+    for (const auto& [json, fromFile, fromReply] : {Case{R"({"mShenhe":1})", 1, 1}, Case{R"({"Shenhe":1})", 1, 0},
+                                                    Case{R"({"mShenhe":0,"Shenhe":1})", 1, 0}, Case{"{}", 0, 0}}) {
+        EXPECT_EQ(FromJson<BuildInfo>(json)->Shenhe, fromFile) << json;
+        EXPECT_EQ(BuildInfo::FromReply(json)->Shenhe, fromReply) << json;
+    }
+    EXPECT_EQ(BuildInfo::FromReply(R"({"mGameVersion":"1.2","GameVersion":"9"})")->GameVersion, "1.2");
+    EXPECT_FALSE(BuildInfo::FromReply("null"));
+    EXPECT_THROW(BuildInfo::FromReply(R"({"mShenhe":"yes"})"), JsonError);
 }
 
 TEST_F(Services, ABatchOfRepliesDeliversNothing) {

@@ -13,22 +13,26 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const Path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const Path& path, int flags)
+        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)), _openError(errno) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
         if (_descriptor >= 0) close(_descriptor);
     }
 
-    std::optional<std::string> ReadAll() const {
+    std::optional<std::string> ReadAll(std::error_code& failure) const {
         struct stat status {};
-        if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        if (_descriptor < 0) return Fail(failure, _openError);
+        if (fstat(_descriptor, &status) != 0) return Fail(failure, errno);
+        // A folder opens for reading, and only says what it is when read.
+        if (!S_ISREG(status.st_mode)) return Fail(failure, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
         // One byte to spare, so that the end is found without growing.
         std::string bytes(status.st_size + 1, '\0');
         for (size_t filled = 0;;) {
             if (filled == bytes.size()) bytes.resize(filled * 2);
             const ssize_t count = read(_descriptor, bytes.data() + filled, bytes.size() - filled);
-            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count < 0 && errno != EINTR) return Fail(failure, errno);
             if (count > 0) filled += count;
             if (count == 0) {
                 bytes.resize(filled);
@@ -54,8 +58,14 @@ public:
     }
 
 private:
+    static std::nullopt_t Fail(std::error_code& failure, int error) {
+        failure.assign(error, std::generic_category());
+        return std::nullopt;
+    }
+
     Path _path;
     int _descriptor;
+    int _openError;
 };
 
 OpenFile OpenForWriting(const Path& file, int flags) {
@@ -66,7 +76,13 @@ OpenFile OpenForWriting(const Path& file, int flags) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const Path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
+    std::error_code ignored;
+    return ReadFile(file, ignored);
+}
+
+std::optional<std::string> ReadFile(const Path& file, std::error_code& failure) {
+    failure.clear();
+    return OpenFile(file, O_RDONLY).ReadAll(failure);
 }
 
 void WriteFile(const Path& file, std::string_view bytes) {

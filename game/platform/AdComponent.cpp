@@ -35,7 +35,7 @@ bool IsToday(std::string_view unixMillis) {
 }
 
 void CountUp(std::string_view key) {
-    GameEntry::Setting->SetInt(key, std::min(GameEntry::Setting->GetInt(key), NoCap - 1) + 1);
+    GameEntry::Setting->SetInt(key, std::min(GameEntry::Setting->GetCount(key), NoCap - 1) + 1);
 }
 
 }  // namespace
@@ -73,11 +73,11 @@ bool AdComponent::IsVideoCountOverLimit(AdVideoScene scene, int limit) {
 }
 
 int AdComponent::GetVideoCountDaily(AdVideoScene scene) const {
-    return GameEntry::Setting->GetInt(Format(Keys::AdVideoDailyCount, scene));
+    return GameEntry::Setting->GetCount(Format(Keys::AdVideoDailyCount, scene));
 }
 
 int AdComponent::GetRewardVideoTotalCount() const {
-    return GameEntry::Setting->GetInt(Keys::RewardVideoTotalCountKey);
+    return GameEntry::Setting->GetCount(Keys::RewardVideoTotalCountKey);
 }
 
 void AdComponent::AddAdVideoDailyCount(AdVideoScene scene) {

@@ -26,6 +26,15 @@ std::optional<int> DayValue::Read(std::string_view key) {
     return stored.substr(0, stored.find(Separator.front())) == Today() ? value : std::nullopt;
 }
 
+int DayValue::ReadCount(std::string_view key) {
+    const int count = Read(key).value_or(0);
+    if (count >= 0) return count;
+    CorvaneDebug::Error(Format("The stored count '{0}' is {1}, below zero, and is read as 0.", key,
+                               GameEntry::Setting->GetString(key)));
+    Write(key, 0);
+    return 0;
+}
+
 void DayValue::Write(std::string_view key, int value, std::string_view separator) {
     GameEntry::Setting->SetString(key, Format("{0}{1}{2}", Today(), separator, value));
 }

@@ -17,6 +17,8 @@ public:
     static std::string Today();
     /// None when nothing was stored today. A damaged value is logged and counts as absent.
     static std::optional<int> Read(std::string_view key);
+    /// A count of today, 0 when none was stored. One below zero is logged, read as 0, and 0 is stored in its place.
+    static int ReadCount(std::string_view key);
     static void Write(std::string_view key, int value, std::string_view separator = Separator);
 };
 

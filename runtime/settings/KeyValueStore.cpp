@@ -1,5 +1,6 @@
 #include "runtime/settings/KeyValueStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -75,6 +76,15 @@ int64_t KeyValueStore::GetLong(std::string_view key, int64_t fallback) const {
 
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
     return Read(key, Find(key), fallback);
+}
+
+int KeyValueStore::GetCount(std::string_view key, int fallback) {
+    const int count = GetInt(key, fallback);
+    const Value* stored = Find(key);
+    if (count >= 0 || !stored) return std::max(count, 0);
+    Log::Error(Format("The stored count '{0}' is {1}, below zero, and is read as 0.", key, TextOf(*stored)));
+    SetInt(key, 0);
+    return 0;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {

@@ -25,6 +25,9 @@ public:
     int64_t GetLong(std::string_view key, int64_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// A whole number of things held or done, which cannot be below zero. A stored one below zero is damage: it is
+    /// logged with its key and value, read as 0, and 0 is stored in its place, so that it is told once.
+    int GetCount(std::string_view key, int fallback = 0);
 
     void SetBool(std::string_view key, bool value) { Set(key, value); }
     void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }

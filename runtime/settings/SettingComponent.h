@@ -19,6 +19,9 @@ public:
     /// Writes in the middle of the frame, and says whether it worked. Only for just before the store is asked for
     /// money.
     bool SaveNow() { return _file.value().WriteNow(); }
+    /// Where the file was kept when it could not be read, nor its spare, and so the game begins anew. The player is
+    /// to be told, before anything else.
+    const std::optional<Path>& LostFile() const { return _file.value().LostFile(); }
 
 private:
     void OnCreate() override;

@@ -12,6 +12,12 @@ constexpr std::string_view SpareSuffix = ".bak";
 constexpr std::string_view NewSpareSuffix = ".bak.new";
 constexpr std::string_view DamagedSuffix = ".damaged";
 
+/// Also a symbolic link that leads nowhere, or round in a loop.
+bool IsThere(const Path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+}
+
 }  // namespace
 
 StoreFile::StoreFile(KeyValueStore& store, Path file) : _store(store), _file(std::move(file)) {
@@ -50,19 +56,27 @@ bool StoreFile::WriteNow() {
 
 void StoreFile::Load() {
     _writtenRevision = _store.Revision();
-    std::error_code ignored;
-    if (!std::filesystem::exists(_file, ignored)) return;
+    if (!IsThere(_file)) return;
     if (LoadFrom(_file)) {
         _writtenRevision = _store.Revision();
         return;
     }
     KeepAside();
-    if (LoadFrom(Beside(SpareSuffix))) WriteNow();
+    if (IsThere(Beside(SpareSuffix)) && LoadFrom(Beside(SpareSuffix)))
+        WriteNow();
+    else
+        _lostFile = Beside(DamagedSuffix);
 }
 
 bool StoreFile::LoadFrom(const Path& file) {
+    std::error_code failure;
+    const std::optional<std::string> text = ReadFile(file, failure);
+    if (!text) {
+        Log::Error(Format("Can not open '{0}': {1}", file.string(), failure.message()));
+        return false;
+    }
     try {
-        _store.Deserialize(ReadFile(file).value_or(""));
+        _store.Deserialize(*text);
         return true;
     } catch (const JsonError& error) {
         Log::Error(Format("Can not read '{0}': {1}", file.string(), error.what()));
@@ -71,11 +85,13 @@ bool StoreFile::LoadFrom(const Path& file) {
 }
 
 void StoreFile::KeepAside() const {
-    // A link leaves the file in place, since a start that found none would take itself for the very first.
+    // A link leaves the file in place, since a start that found none would take itself for the very first. The link
+    // is to the name, not to what a symbolic link leads to, so that one of those is kept as it was.
     std::error_code failure;
     std::filesystem::remove(Beside(DamagedSuffix), failure);
     std::filesystem::create_hard_link(_file, Beside(DamagedSuffix), failure);
     if (failure) std::filesystem::rename(_file, Beside(DamagedSuffix), failure);
+    if (failure) Log::Error(Format("Can not keep '{0}' aside: {1}", _file.string(), failure.message()));
 }
 
 void StoreFile::WriteSpareCopy(std::string_view text) const {

@@ -16,8 +16,13 @@ class StoreFile final : public Object {
 public:
     static constexpr double WriteDelaySeconds = 0.9;
 
-    /// Loads the store. An unreadable file is kept aside as "<file>.damaged", and the last good copy loaded.
+    /// Loads the store. An unreadable file is kept aside as "<file>.damaged", and the last good copy loaded. A link
+    /// counts as a file wherever it leads, so one that leads nowhere is unreadable too.
     StoreFile(KeyValueStore& store, Path file);
+
+    /// Where the file was kept when neither it nor its spare could be read, and the store began empty; none when it
+    /// was read, or there was none.
+    const std::optional<Path>& LostFile() const { return _lostFile; }
 
     void WriteAtEndOfFrame();
     /// True when the file holds the store as it is now.
@@ -38,6 +43,7 @@ private:
     /// In real time.
     std::optional<double> _writeDue;
     bool _failing = false;
+    std::optional<Path> _lostFile;
 };
 
 }  // namespace keepsake

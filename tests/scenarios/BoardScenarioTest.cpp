@@ -105,6 +105,7 @@ TEST_F(BoardScenario, AFullBarTakesNoMoreAndOffersOneRevive) {
     game.Wait(1);
     EXPECT_EQ(std::ranges::count(game.Forms(), static_cast<int>(UIFormId::GameReviveView)), 1);
     EXPECT_EQ(Match().GetResurrectionGoldCount(), 20);
+    EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("AgainGameGoldLevelCount_0_3")));
 }
 
 TEST_F(BoardScenario, AReviveTestsTheScoreThatArrivedMeanwhile) {

@@ -21,12 +21,12 @@ namespace keepsake {
 KEEPSAKE_SCRIPT(PropItemComponent);
 
 void PropItemComponent::Init() {
-    const SettingComponent& settings = *GameEntry::Setting;
+    SettingComponent& settings = *GameEntry::Setting;
     for (const CorvanePropItemInfo& row : GameEntry::DataTable->GetTable<CorvanePropItemInfo>()) {
         const auto type = static_cast<PropItemType>(row.Id);
         const bool isUnlock = settings.GetBool(Format(Constant::Setting::PropItemUnlockKey, type), false);
-        const int count = settings.GetInt(Format(Constant::Setting::PropItemDataKey, type), 0);
-        _propItemCountDic.Set(type, {type, row.Name, isUnlock, std::max(count, 0)});
+        const int count = settings.GetCount(Format(Constant::Setting::PropItemDataKey, type));
+        _propItemCountDic.Set(type, {type, row.Name, isUnlock, count});
     }
 }
 

@@ -33,7 +33,7 @@ constexpr char VideoReviveCountKey[] = "AgainGameRewardVideoLevelCount_{0}_{1}";
 constexpr int LevelRewardScene = 4;
 
 int ReadCount(const std::string& key) {
-    return std::clamp(GameEntry::Setting->GetInt(key, 0), 0, std::numeric_limits<int>::max() - 1);
+    return std::min(GameEntry::Setting->GetCount(key), std::numeric_limits<int>::max() - 1);
 }
 
 void RaiseCount(const std::string& key) {

@@ -182,7 +182,7 @@ std::vector<int> GiftComponent::GetPlayGiftIDList(int giftNum) const {
 }
 
 void GiftComponent::InitGiftInfo() {
-    const SettingComponent& settings = *GameEntry::Setting;
+    SettingComponent& settings = *GameEntry::Setting;
     for (const auto& row : GameEntry::DataTable->GetTable<CorvaneGiftInfo>()) {
         const auto type = static_cast<GiftUnlockType>(row.From);
         _giftDataDic[row.Id] = {
@@ -191,7 +191,7 @@ void GiftComponent::InitGiftInfo() {
             .Type = type,
             .Quality = row.Quality,
             .IsUnlock = type == GiftUnlockType::None || settings.GetBool(Format(Keys::GiftUnlockKey, row.Id)),
-            .BaseValue = settings.GetInt(Format(Keys::GiftBaseValueKey, row.Id)),
+            .BaseValue = settings.GetCount(Format(Keys::GiftBaseValueKey, row.Id)),
             .EffName = row.EffName,
         };
     }

@@ -46,9 +46,9 @@ void GrantGold(int gold) {
 }  // namespace
 
 void ExpComponent::Init() {
-    const SettingComponent& settings = *GameEntry::Setting;
+    SettingComponent& settings = *GameEntry::Setting;
     _curLevel = settings.GetInt(Constant::LevelSaveKey, 1);
-    _curExp = settings.GetInt(Constant::ExpSaveKey);
+    _curExp = settings.GetCount(Constant::ExpSaveKey);
     _isPurchase1Unlocked = settings.GetBool(Constant::Purchase1UnlockedKey);
     _isPurchase2Unlocked = settings.GetBool(Constant::Purchase2UnlockedKey);
     for (const CorvaneExpInfo& row : Levels()) {

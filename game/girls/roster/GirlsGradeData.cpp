@@ -33,7 +33,7 @@ void GirlsGradeData::InitData(const CorvaneGirlsInfo& row, int displayGirlId) {
     UnlockLevel = row.Unlock;
     Avgvalue = row.Avgvalue;
 
-    FinishedLevel = std::clamp(GameEntry::Setting->GetInt(FinishKey(*this)), 0, StageCount);
+    FinishedLevel = std::min(GameEntry::Setting->GetCount(FinishKey(*this)), StageCount);
     PictureListID = GameEntry::Setting->GetInt(PictureSetKey(*this), NoPictureSet);
     if (PictureListID == NoPictureSet) return;
     ResolvePicture();

@@ -72,12 +72,6 @@ void LogUnreadable(std::string_view key, const FormatArg& value) {
     CorvaneDebug::Error(Format("LinkPack ignoring stored {0}: {1}", key, value));
 }
 
-int ReadCount(std::string_view key) {
-    const int count = GameEntry::Setting->GetInt(key);
-    if (count < 0) LogUnreadable(key, count);
-    return std::max(count, 0);
-}
-
 }  // namespace
 
 KEEPSAKE_SCRIPT(LinkPackComponent);
@@ -96,8 +90,8 @@ void LinkPackComponent::Init() {
 }
 
 void LinkPackComponent::LoadLinkState() {
-    _curLinkId = ReadCount(Key::LinkIDKey);
-    _curLinkStep = ReadCount(Key::LinkStepKey);
+    _curLinkId = GameEntry::Setting->GetCount(Key::LinkIDKey);
+    _curLinkStep = GameEntry::Setting->GetCount(Key::LinkStepKey);
     _waitClaimed = GameEntry::Setting->GetString(Key::LinkWaitClaimKey);
 
     const std::string text = GameEntry::Setting->GetString(Key::LinkTimeKey);

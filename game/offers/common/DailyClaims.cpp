@@ -1,10 +1,8 @@
 #include "game/offers/common/DailyClaims.h"
 
-#include "framework/foundation/CorvaneDebug.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/notices/MessageView.h"
 #include "game/shell/time/TimeComponent.h"
-#include "runtime/settings/SettingComponent.h"
 
 namespace keepsake {
 
@@ -13,14 +11,6 @@ bool RequireNetworkTime() {
     MessageView::ShowMessage("UI/Nonetwork");
     GameEntry::Time->GetNetworkTime();
     return false;
-}
-
-int ReadStoredCount(std::string_view key) {
-    const int count = GameEntry::Setting->GetInt(key);
-    if (count >= 0) return count;
-    CorvaneDebug::Error(Format("The stored count {0} is negative: {1}", key, count));
-    GameEntry::Setting->Remove(key);
-    return 0;
 }
 
 }  // namespace keepsake

@@ -12,9 +12,6 @@ namespace keepsake {
 /// Whether the clock has network time. If not, says so in a toast and has the clock try again.
 bool RequireNetworkTime();
 
-/// A counter in the settings. A negative one is logged and removed, and so reads as 0.
-int ReadStoredCount(std::string_view key);
-
 /// All rows, rising by one column; equal ones keep the file's order.
 template <class Row, class Column>
 std::vector<const Row*> SortedRows(const Table<Row>& table, Column column) {

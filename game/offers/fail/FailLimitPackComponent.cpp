@@ -62,7 +62,7 @@ void FailLimitPackComponent::OfferAfterLoss() {
 }
 
 bool FailLimitPackComponent::IsShowDialog() const {
-    return GameEntry::Setting->GetInt(Key::FailPackDialogCountKey, TurnsPerDay) > 0 && Now() > GetEndTime();
+    return GameEntry::Setting->GetCount(Key::FailPackDialogCountKey, TurnsPerDay) > 0 && Now() > GetEndTime();
 }
 
 void FailLimitPackComponent::SetStartAndEndTime(DateTime time) {

@@ -108,7 +108,7 @@ void AdBenefitComponent::RefreshDailyState() {
 
 int AdBenefitComponent::DailyClaimCount() {
     RefreshDailyState();
-    return ReadStoredCount(Keys::AdBenefitDailyClaimCountKey);
+    return Settings().GetCount(Keys::AdBenefitDailyClaimCountKey);
 }
 
 int AdBenefitComponent::DailyVideoReadyIndex() {
@@ -172,11 +172,11 @@ bool AdBenefitComponent::ClaimDailyReward() {
 }
 
 int AdBenefitComponent::CycleIndex() const {
-    return ReadStoredCount(Keys::AdBenefitWeeklyCycleIndexKey);
+    return Settings().GetCount(Keys::AdBenefitWeeklyCycleIndexKey);
 }
 
 int AdBenefitComponent::WeeklyVideoCount() const {
-    return ReadStoredCount(Keys::AdBenefitWeeklyVideoCountKey);
+    return Settings().GetCount(Keys::AdBenefitWeeklyVideoCountKey);
 }
 
 DateTime AdBenefitComponent::GetWeeklyStartDate() const {

@@ -51,7 +51,7 @@ void AnnounceClaim() {
 KEEPSAKE_SCRIPT(SigninComponent);
 
 void SigninComponent::Init() {
-    _signinCount = ReadStoredCount(Keys::SigninCountKey);
+    _signinCount = GameEntry::Setting->GetCount(Keys::SigninCountKey);
     _signConfig = SortedRows(GameEntry::DataTable->GetTable<CorvaneSignInfo>(), &CorvaneSignInfo::Id);
     _totalSignConfig =
         SortedRows(GameEntry::DataTable->GetTable<CorvaneSignTotalInfo>(), &CorvaneSignTotalInfo::TotalDays);

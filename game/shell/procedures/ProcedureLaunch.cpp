@@ -12,6 +12,7 @@
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/CorvaneBuiltinDataComponent.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/loading/LostSaveNotice.h"
 #include "game/shell/procedures/ProcedureSplash.h"
 #include "game/shell/sound/SoundExtension.h"
 #include "runtime/core/BaseComponent.h"
@@ -94,18 +95,28 @@ void ReportFirstStart() {
 KEEPSAKE_SCRIPT(ProcedureLaunch);
 
 void ProcedureLaunch::OnEnter() {
+    _isLaunched = false;
     GameEntry::BuiltinData->InitBuildInfo();
     GameEntry::Localization->SetLanguage(ChooseLanguage());
     InitCurrentVariant();
     CorvaneDebug::Log("Init quality settings complete.");
     InitSoundSettings();
-    InitUser();
-    InitSdk();
-    ReportFirstStart();
+    // Before the phone side is started, which may show things of its own.
+    if (const std::optional<Path>& lost = GameEntry::Setting->LostFile())
+        LostSaveNotice::Show(*lost, {this, &ProcedureLaunch::Launch});
+    else
+        Launch();
 }
 
 void ProcedureLaunch::OnUpdate() {
-    ChangeState<ProcedureSplash>();
+    if (_isLaunched) ChangeState<ProcedureSplash>();
+}
+
+void ProcedureLaunch::Launch() {
+    InitUser();
+    InitSdk();
+    ReportFirstStart();
+    _isLaunched = true;
 }
 
 }  // namespace keepsake

@@ -45,7 +45,7 @@ std::string KeyOf(CurrencyType type) {
 }  // namespace
 
 int CurrencyComponent::Get(CurrencyType type) const {
-    return GameEntry::Setting->GetInt(KeyOf(type));
+    return GameEntry::Setting->GetCount(KeyOf(type));
 }
 
 void CurrencyComponent::Add(CurrencyType type, int amount, bool isNoticed, bool manualAdd, int batch, Vec2 beginPos) {

@@ -76,7 +76,7 @@ bool RewardComponent::Get(RewardType type, int count, int sceneID, int shopID, i
 }
 
 int RewardComponent::NoAdsTicketCount() const {
-    return GameEntry::Setting->GetInt(NoAdsTicketCountKey);
+    return GameEntry::Setting->GetCount(NoAdsTicketCountKey);
 }
 
 void RewardComponent::AddNoAdsTicketCount(int addCount) {

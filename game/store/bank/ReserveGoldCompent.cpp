@@ -52,7 +52,7 @@ void ReserveGoldCompent::SetNowLevel(int level) {
 
 int ReserveGoldCompent::GetReserveGoldNum() const {
     // A damaged value must not eat into what a purchase pays.
-    return std::max(GameEntry::Setting->GetInt(ReserveGoldNum), 0);
+    return GameEntry::Setting->GetCount(ReserveGoldNum);
 }
 
 void ReserveGoldCompent::SetReserveGoldNum(int amount, bool isAdd) {
@@ -117,7 +117,7 @@ void ReserveGoldCompent::ClaimPortion() {
 }
 
 int ReserveGoldCompent::GetAdCount() const {
-    return GameEntry::Setting->GetInt(ReserveGoldAdCount);
+    return GameEntry::Setting->GetCount(ReserveGoldAdCount);
 }
 
 void ReserveGoldCompent::AddAdCount() {

@@ -31,7 +31,7 @@ std::string_view NameOf(PrizeType chest) {
 }
 
 int Increment(std::string_view key) {
-    const int count = SaturatingAdd(GameEntry::Setting->GetInt(key), 1);
+    const int count = SaturatingAdd(GameEntry::Setting->GetCount(key), 1);
     GameEntry::Setting->SetInt(key, count);
     return count;
 }
@@ -51,7 +51,7 @@ void PrizeComponent::Init() {
         _prizeDic[entry.PrizeType].push_back(entry);
     }
     LoadRecord();
-    _freeDrawReckOnCount = GameEntry::Setting->GetInt(FreeDrawReckOnCount, FreeDrawReckOnAllowCount);
+    _freeDrawReckOnCount = GameEntry::Setting->GetCount(FreeDrawReckOnCount, FreeDrawReckOnAllowCount);
 }
 
 void PrizeComponent::LoadRecord() {
@@ -149,8 +149,8 @@ std::optional<PrizeReward> PrizeComponent::TryGetAccumulateRewardConfig(PrizeTyp
 }
 
 int PrizeComponent::GetPrizeAccumulateRewardProgress(PrizeType chest) const {
-    const int stored = GameEntry::Setting->GetInt(Format(PrizeAccumulateRewardProgress, chest));
-    return std::clamp(stored, 0, PrizeAccumulateRewardNeedCount - 1);
+    const int stored = GameEntry::Setting->GetCount(Format(PrizeAccumulateRewardProgress, chest));
+    return std::min(stored, PrizeAccumulateRewardNeedCount - 1);
 }
 
 std::optional<PrizeReward> PrizeComponent::SettlePrizeAccumulateReward(PrizeType chest, int addCount) {
@@ -191,7 +191,7 @@ void PrizeComponent::SetFreeDrawReckOnCount(int minutes) {
 }
 
 int PrizeComponent::GetBronzeADDrawCount() const {
-    return DayValue::Read(BronzeDailyDrawCountKey).value_or(0);
+    return DayValue::ReadCount(BronzeDailyDrawCountKey);
 }
 
 void PrizeComponent::AddBronzeADDrawCount() {

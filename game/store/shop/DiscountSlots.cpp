@@ -63,7 +63,7 @@ const GoldShopInfo& DiscountSlots::RefreshDailyDiscountShopGroup(int groupId) co
 }
 
 int DiscountSlots::BoughtToday(int groupId) {
-    return std::max(DayValue::Read(CountKey(groupId)).value_or(0), 0);
+    return DayValue::ReadCount(CountKey(groupId));
 }
 
 void DiscountSlots::CountPurchase(int groupId) {

@@ -4,13 +4,21 @@
 
 #include "engine/scene/Layouts.h"
 #include "engine/text/Label.h"
+#include "game/data/Constant.h"
 #include "game/data/enums/UIFormId.h"
 #include "game/data/events/CurrencyEvents.h"
+#include "game/gaming/boosters/PropItemComponent.h"
+#include "game/girls/gifts/GiftComponent.h"
+#include "game/girls/level/ExpComponent.h"
+#include "game/platform/AdComponent.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/topbar/CurrencyBar.h"
 #include "game/shell/topbar/TopContainer.h"
+#include "game/store/DayValue.h"
+#include "game/store/bank/ReserveGoldCompent.h"
+#include "game/store/prizes/PrizeComponent.h"
 #include "tests/game/TestGame.h"
 #include "tests/runtime/EventRecorder.h"
 
@@ -37,6 +45,67 @@ TEST(Currencies, RefuseWhatCannotBePaidSaturateAndSurviveARestart) {
     game.Restart();
     EXPECT_EQ(GameEntry::Currency->Get(Gold), 0);
     EXPECT_EQ(GameEntry::Currency->Get(Gem), INT_MAX);
+}
+
+struct StoredCount {
+    std::string key;
+    std::function<int()> read;
+};
+
+/// Each balance the player holds, and counts of what was done that others are reckoned from.
+std::vector<StoredCount> StoredCounts() {
+    std::vector<StoredCount> counts;
+    for (const CurrencyType type : {Gold, Gem, Voucher, Raffle, BronzeKey, SilverKey, GoldKey})
+        counts.push_back(
+            {Format("Currency_{0}", static_cast<int>(type)), [=] { return GameEntry::Currency->Get(type); }});
+    for (const PropItemType type : {PropItemType::Draw, PropItemType::Shuffle, PropItemType::Magic, PropItemType::Star})
+        counts.push_back({Format("PropItemDataKey{0}", static_cast<int>(type)),
+                          [=] { return GameEntry::PropItem->GetPropItemData(type).itemCount; }});
+    counts.push_back({"NoAdsTicketCountKey", [] { return GameEntry::Reward->NoAdsTicketCount(); }});
+    counts.push_back({"ReserveGoldNum", [] { return GameEntry::ReserveGold->GetReserveGoldNum(); }});
+    counts.push_back({"ReserveGoldAdCount", [] { return GameEntry::ReserveGold->GetAdCount(); }});
+    counts.push_back({Constant::ExpSaveKey, [] { return GameEntry::Exp->CurExp(); }});
+    counts.push_back({"GiftBaseValueKey1", [] { return GameEntry::Gift->GetGiftBaseValue(1); }});
+    counts.push_back({"RewardVideoTotalCountKey", [] { return GameEntry::Ad->GetRewardVideoTotalCount(); }});
+    counts.push_back({"PrizeAccumulateRewardProgress_1",
+                      [] { return GameEntry::Prize->GetPrizeAccumulateRewardProgress(PrizeType::Bronze); }});
+    return counts;
+}
+
+TEST(Counts, BelowZeroAreReadAsZeroToldOnceAndStoredAsZero) {
+    using Stored = decltype(GameSetup::Setting::value);
+    for (const Stored& damage : {Stored(-1), Stored(INT_MIN), Stored(std::string("-5"))}) {
+        const std::string shownDamage = std::visit([](const auto& value) { return Format("{0}", value); }, damage);
+        SCOPED_TRACE(shownDamage);
+        GameSetup setup;
+        for (const StoredCount& count : StoredCounts()) setup.settings.push_back({count.key, damage});
+        TestGame game(setup);
+        game.Wait(1);
+
+        for (const StoredCount& count : StoredCounts()) {
+            EXPECT_EQ(count.read(), 0) << count.key;
+            EXPECT_EQ(game.Settings().GetString(count.key), "0") << count.key;
+        }
+        std::vector<std::string> problems = game.TakeProblems();
+        for (const StoredCount& count : StoredCounts()) {
+            const auto told = std::ranges::count_if(problems, [&](const std::string& line) {
+                return line.find("'" + count.key + "'") != line.npos && line.find(shownDamage) != line.npos;
+            });
+            EXPECT_EQ(told, 1) << count.key;
+        }
+        EXPECT_EQ(problems.size(), StoredCounts().size());
+        for (const NodeInfo& node : game.Nodes())
+            EXPECT_FALSE(node.text.starts_with("-")) << node.path << " shows " << node.text;
+    }
+}
+
+TEST(Counts, OfADayBelowZeroAreReadAsZeroAndTold) {
+    TestGame game;
+    game.Settings().SetString(Constant::Prize::BronzeDailyDrawCountKey, DayValue::Today() + ">&-3");
+    EXPECT_EQ(GameEntry::Prize->GetBronzeADDrawCount(), 0);
+    EXPECT_EQ(GameEntry::Prize->GetBronzeADDrawCount(), 0);
+    EXPECT_THAT(game.TakeProblems(), testing::ElementsAre(testing::HasSubstr("-3")));
+    EXPECT_EQ(DayValue::Read(Constant::Prize::BronzeDailyDrawCountKey), 0);
 }
 
 TEST(Rewards, GoToTheBalanceOfTheirKind) {

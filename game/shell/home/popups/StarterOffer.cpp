@@ -34,7 +34,7 @@ bool CheckSubOrNewBieDialog() {
     } else {
         ResetDailyCounts();
     }
-    return !GameEntry::Shop->IsBuyNewBie() && GameEntry::Setting->GetInt(NewBieViewDialogCountKey) < ShowingsADay;
+    return !GameEntry::Shop->IsBuyNewBie() && GameEntry::Setting->GetCount(NewBieViewDialogCountKey) < ShowingsADay;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ bool StarterOffer::ShowSubOrNewBieDialog() {
     if (!CheckSubOrNewBieDialog()) return false;
     SettingComponent& settings = *GameEntry::Setting;
     DayValue::Write(SubOrNewBieLastDialogTimeKey, CommonTools::GetTimeStamp());
-    settings.SetInt(NewBieViewDialogCountKey, settings.GetInt(NewBieViewDialogCountKey) + 1);
+    settings.SetInt(NewBieViewDialogCountKey, settings.GetCount(NewBieViewDialogCountKey) + 1);
     settings.SetInt(LastDialogTypeKey, static_cast<int>(SubNewBieType::NewBie));
     UIExtension::OpenUIForm(UIFormId::NoviceGiftView, true);
     return true;

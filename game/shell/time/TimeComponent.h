@@ -67,13 +67,13 @@ private:
     bool UpdateLastDayOfYear(DateTime now);
 
     std::string _timeServerUrl;
-    TimeTestMode _timeTestMode = TimeTestMode::NetTime;
     DateTime _netTime;
     TimeSpan _gmMockOffset;
     bool _isNetTime = false;
     bool _isCheckingNetTime = false;
     std::vector<Callback<>> _pendingNetworkTimeCallbacks;
     std::optional<int> _lastDayOfYear;
+    TimeTestMode _timeTestMode = TimeTestMode::NetTime;
 };
 
 }  // namespace keepsake

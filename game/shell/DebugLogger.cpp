@@ -25,13 +25,47 @@ std::string DebugLogger::FormatMembers(const Members& members, std::string_view 
     return text + Indent(level - 1) + '}';
 }
 
+namespace {
+
+/// Arguments that every such type has by default, and that would only hide the ones that matter.
+bool IsDefaultArgument(std::string_view name) {
+    return name == "allocator" || name == "char_traits" || name == "less" || name == "hash" || name == "equal_to";
+}
+
+/// Reads one type of a demangled name from `at` on, without its namespaces and default arguments.
+std::string ReadTypeName(std::string_view text, size_t& at) {
+    const size_t end = std::min(text.find_first_of("<,>", at), text.size());
+    std::string_view name = Trim(text.substr(at, end - at));
+    if (const size_t scope = name.rfind("::"); scope != std::string_view::npos) name.remove_prefix(scope + 2);
+    at = end;
+    const auto skipSpaces = [&] {
+        while (at < text.size() && text[at] == ' ') ++at;
+    };
+    std::vector<std::string> arguments;
+    if (at < text.size() && text[at] == '<') {
+        do {
+            ++at;
+            std::string argument = ReadTypeName(text, at);
+            if (!IsDefaultArgument(std::string_view(argument).substr(0, argument.find('<'))))
+                arguments.push_back(std::move(argument));
+            skipSpaces();
+        } while (at < text.size() && text[at] == ',');
+        if (at < text.size()) ++at;  // The closing bracket.
+        skipSpaces();
+    }
+    if (name == "basic_string" && !arguments.empty() && arguments.front() == "char") return "string";
+    if (arguments.empty()) return std::string(name);
+    return std::string(name) + '<' + Join(arguments, ", ") + '>';
+}
+
+}  // namespace
+
 std::string DebugLogger::GetTypeName(const std::type_info& type) {
-    if (type == typeid(std::string)) return "string";
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);
-    std::string_view name = readable ? readable.get() : type.name();
-    name = name.substr(0, name.find('<'));
-    return std::string(name.substr(name.rfind(':') + 1));
+    const std::string_view name = readable ? readable.get() : type.name();
+    size_t at = 0;
+    return ReadTypeName(name, at);
 }
 
 void DebugLogger::OutputToLogConsole(const std::string& content, std::string_view title, bool isPartition) {

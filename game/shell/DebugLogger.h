@@ -73,14 +73,29 @@ private:
         return FormatMembers(entries, ",", level);
     }
 
+    /// A list goes on one line unless it is long and holds a record or another collection; other collections never.
     template <class T>
     std::string ProcessCollection(const T& collection, int level) {
-        constexpr size_t MostOnOneLine = 3;
+        constexpr size_t LeastOnManyLines = 4;
         std::vector<std::string> items;
-        for (const auto& item : collection) items.push_back(ProcessObject(item, level));
-        const bool oneLine = std::ranges::random_access_range<T> &&
-                             (IsBasic<std::ranges::range_value_t<T>> || items.size() <= MostOnOneLine);
+        bool holdsComplex = false;
+        for (const auto& item : collection) {
+            items.push_back(ProcessObject(item, level));
+            holdsComplex = holdsComplex || IsComplex(item);
+        }
+        const bool oneLine = std::ranges::random_access_range<T> && (items.size() < LeastOnManyLines || !holdsComplex);
         return '[' + Join(items, oneLine ? ", " : ",\n" + Indent(level)) + ']';
+    }
+
+    /// Neither a number, a text nor an enumeration; null counts as nothing at all.
+    template <class T>
+    static bool IsComplex(const T& value) {
+        if constexpr (std::convertible_to<T, std::string_view> || IsBasic<T> || std::is_enum_v<T>)
+            return false;
+        else if constexpr (requires { *value; })
+            return value && IsComplex(*value);
+        else
+            return true;
     }
 
     template <class T>
@@ -94,7 +109,8 @@ private:
             }
         };
         if constexpr (requires { record.DebugFields(field); }) record.DebugFields(field);
-        return GetTypeName(typeid(T)) + ' ' + FormatMembers(members, "", level);
+        const std::string name = GetTypeName(typeid(T));
+        return name.substr(0, name.find('<')) + ' ' + FormatMembers(members, "", level);
     }
 
     static std::string Indent(int level) { return std::string(2 * level, ' '); }

@@ -31,10 +31,10 @@ TEST_F(Chests, TenDrawsKeepTheGuaranteeAndAreFollowedByTheBonus) {
     game.Tap(button);
     game.Tap(button);
     game.Back();
+    EXPECT_FALSE(game.IsOpen(UIFormId::PrizeOpenView)) << "the back key ends the show at once";
     game.Wait(2.5);
-    EXPECT_TRUE(game.IsOpen(UIFormId::PrizeOpenView));
     EXPECT_EQ(Keys(CurrencyType::SilverKey), 11);
-    EXPECT_EQ(game.Gold(), 0);
+    EXPECT_TRUE(game.IsOpen(UIFormId::CommonRewardView)) << "what the keys paid for is shown all the same";
 
     game.ConfirmReward();
     EXPECT_TRUE(GameEntry::Gift->GetGiftIsUnLock(16));

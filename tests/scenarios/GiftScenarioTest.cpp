@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char GuideDone[] = "GiftFirstItemGuideCompletedKey";
+const Color GreyText = Color::FromRgb(0xC8C8C8);
 
 /// The eight starting gifts are worth 50 (six of them) and 60. Gift 1's first grade costs 4, 5, 6 and 11.
 class GiftGame : public TestGame {
@@ -141,13 +143,16 @@ TEST(GiftScreens, OneGiftIsUpgradedIntoItsNextGradeUntilTheGoldRunsOut) {
 TEST(GiftScreens, NoGoldIsTakenForNothing) {
     GiftGame game(500, {{"GiftUnlockGradeKey_2", 5}});
     game.OpenTab();
+    const auto colourOf = [&](std::string_view text) { return game.Get(text).node->Get<Label>().GetColor(); };
     game.TapGift(2);
     EXPECT_EQ(game.TextOf("_txtCost"), "MAX");
+    for (const char* text : {"_txtNextValue", "_txtPower"}) EXPECT_EQ(colourOf(text), GreyText) << text;
     game.Tap("Panel/Upgrade");
     EXPECT_EQ(game.Gold(), 500);
     game.Back();
 
     game.TapGift(1);
+    for (const char* text : {"_txtNextValue", "_txtPower"}) EXPECT_NE(colourOf(text), GreyText) << text;
     Button& super = game.Get("SuperUpgrade").node->Get<Button>();
     super.Click();
     super.Click();

@@ -58,10 +58,12 @@ TEST_F(AlmostFullBank, IsFilledByAWinOfferedAtHomeAndBought) {
     game.Wait(1);
     EXPECT_EQ(StoreGame::Gold(), gold + 800);
 
-    game.Back();
     game.Until(UIFormId::CommonRewardView);
     EXPECT_EQ(game.TextOf("_txtStored"), "0");
     EXPECT_EQ(game.TextOf("_txtTop"), "700");
+    game.Press("OnConfirmClick");
+    game.Back();
+    EXPECT_FALSE(game.IsOpen(UIFormId::ReserveGoldView)) << "the back key closes the bank at once";
     game.Restart();
     EXPECT_EQ(Bank().NowLevel(), 2);
 }

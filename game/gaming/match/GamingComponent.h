@@ -22,7 +22,7 @@ struct Settlement;
 
 /// One step of the combo.
 struct ComboData {
-    Color comboColor;
+    Color comboColor;  // Kept with the step; the badge takes its look from the layout.
     int comboImage = 0;
     int comboTime = 0;   // Seconds until it runs out.
     float comboAdd = 0;  // A triple scores its value times one plus this.

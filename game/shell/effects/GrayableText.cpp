@@ -13,11 +13,15 @@ void GrayableText::Bind(Binder& layout) {
     layout.Value("grayTextFont", _gray.material);
 }
 
+void GrayableText::OnCreate() {
+    const Label& text = GetNode().Get<Label>();
+    // A button that starts off may have greyed it already, which is not its own look.
+    _source = Look{text.GetColor(), text.IsGrey() ? nullptr : text.GetMaterial()};
+}
+
 void GrayableText::SetGrayable(bool gray) {
     Label& text = GetNode().Get<Label>();
-    // A button that is off may have greyed it already, which is not its own look.
-    if (!_source) _source = Look{text.GetColor(), text.IsGrey() ? nullptr : text.GetMaterial()};
-    const Look& look = gray ? _gray : *_source;
+    const Look& look = gray ? _gray : _source;
     text.SetColor(look.color);
     text.SetMaterial(look.material);
 }

@@ -5,7 +5,7 @@
 
 namespace keepsake {
 
-/// Greys the label on its node, and brings its own look back.
+/// Greys the label on its node, and brings back the look that it had when it was created.
 ///
 /// In a layout: `grayColor`, `grayTextFont` (a material; the grey one by default).
 class GrayableText final : public Behaviour {
@@ -20,9 +20,10 @@ private:
         MaterialPtr material;
     };
 
+    void OnCreate() override;
+
     Look _gray{Color::FromRgb(0xC8C8C8), Material::Grey()};
-    /// Taken before the first change.
-    std::optional<Look> _source;
+    Look _source;
 };
 
 }  // namespace keepsake

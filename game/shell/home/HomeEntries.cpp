@@ -9,7 +9,6 @@
 #include "game/data/events/ProgressEvents.h"
 #include "game/data/events/ShellEvents.h"
 #include "game/data/events/StoreEvents.h"
-#include "game/gaming/level/LevelComponent.h"
 #include "game/offers/chain/LinkPackComponent.h"
 #include "game/offers/common/Countdown.h"
 #include "game/offers/daily/DailyPackBtn.h"
@@ -64,8 +63,6 @@ void HomeEntries::Bind(Binder& layout) {
     layout.Field("_objDailyPackBtn", _objDailyPackBtn);
     layout.Field("_btnFailPackBtn", _btnFailPackBtn);
     layout.Field("_objBoxBtnRedDot", _objBoxBtnRedDot);
-    layout.Field("_gmButton", _gmButton);
-    layout.Field("_linkPackBtn", _linkPackBtn);
     layout.Field("_linkPackRedDot", _linkPackRedDot);
     layout.Field("_txtLinkPackCD", _txtLinkPackCD);
     layout.Field("_limitPackBtn", _limitPackBtn);
@@ -102,7 +99,6 @@ void HomeEntries::OnOpen() {
     events.Subscribe(this, &HomeEntries::OnLimitPackEvent);
     GameEntry::Time->onHeartBeat.Add(this, &HomeEntries::CountDown);
 
-    _gmButton->SetActive(GameEntry::Level->IsGM());
     OnHomeRefresh();
     RefreshLinkPackRedDot();
     CountDown();
@@ -162,7 +158,6 @@ void HomeEntries::RefreshLimitPack() {
 
 void HomeEntries::CountDown() {
     const LinkPackComponent& chain = *GameEntry::LinkPack;
-    _linkPackBtn->SetActive(chain.IsShowLinkPack());
     if (chain.IsShowLinkPack()) _txtLinkPackCD->SetText(DaysAndClockText(chain.GetLinkPackCountDown()));
     RefreshLimitPack();
     ShowOfferCountDowns();

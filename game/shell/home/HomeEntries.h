@@ -12,9 +12,8 @@ class SigninBtnItem;
 struct LimitPackEvent;
 
 /// The two columns of buttons beside the card, which lead to the offers and daily rewards. It keeps their red dots and
-/// countdowns fresh between the home screen's `OnOpen` and `OnClose`.
-///
-/// In a layout: `_gmButton` is shown only where the start scene sets `LevelComponent.isGM`.
+/// countdowns fresh between the home screen's `OnOpen` and `OnClose`. Which buttons are shown at all is for the layout
+/// and the buttons' own widgets.
 class HomeEntries final : public Behaviour {
 public:
     void Bind(Binder& layout) override;
@@ -40,8 +39,8 @@ private:
     Ref<ReserveGoldBtn> _reserveGoldBtn;
     Ref<DailyPackBtn> _objDailyPackBtn;
     Ref<FailLimitPackBtn> _btnFailPackBtn;
-    Ref<Node> _adBenefitBtnItem, _objBoxBtnRedDot, _gmButton;
-    Ref<Node> _linkPackBtn, _linkPackRedDot, _limitPackBtn;
+    Ref<Node> _adBenefitBtnItem, _objBoxBtnRedDot;
+    Ref<Node> _linkPackRedDot, _limitPackBtn;
     Ref<Node> _threeDayPackBtn, _threeDayPackRedDot, _fiveDayPackBtn, _fiveDayPackRedDot;
     Ref<Label> _txtAdBenefitTime, _txtLinkPackCD, _txtLimitPackCD, _txtThreeDayPackTime, _txtFiveDayPackTime;
 };

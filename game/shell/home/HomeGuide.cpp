@@ -35,19 +35,9 @@ void HomeGuide::Bind(Binder& layout) {
     layout.Action("OnBgClick", &HomeGuide::OnBgClick);
 }
 
-void HomeGuide::Begin() {
-    _isBegun = true;
-    HomeGuideStep(Step::Finger);
-}
-
 void HomeGuide::Hide() {
-    _isBegun = false;
+    _homeGuideStep = Step::Finished;
     HideStep();
-}
-
-void HomeGuide::OnHomeCoverChanged() {
-    if (!_isBegun || IsDone()) return;
-    _home->IsCovered() ? HideStep() : ShowStep();
 }
 
 void HomeGuide::HideStep() {
@@ -58,13 +48,11 @@ void HomeGuide::HideStep() {
 }
 
 void HomeGuide::OnTabOpened() {
-    // Also at the first step: the second would point at a button that the open list has replaced.
-    if (IsRunning()) HomeGuideStep(Step::Finished);
+    if (_homeGuideStep == Step::ClickHint) HomeGuideStep(Step::Finished);
 }
 
 void HomeGuide::Update() {
-    if (_homeGuideStep != Step::Finger || LoadingView::IsLoadingViewActive()) return;
-    if (Input::Happened(InputEvent::Kind::PointerUp)) HomeGuideStep(Step::ClickHint);
+    if (_homeGuideStep == Step::Finger && Input::Happened(InputEvent::Kind::PointerUp)) HomeGuideStep(Step::ClickHint);
 }
 
 // The overlay's layer lies above the loading screen, which may still be up.
@@ -81,8 +69,7 @@ void HomeGuide::HomeGuideStep(Step step) {
         GameEntry::Setting->SetBool(Constant::Setting::IsHomeGuideDone, true);
         return Finished.Emit();
     }
-    // A dialog that the tap of the first step opened keeps the next one back until it goes.
-    if (!_home->IsCovered()) ShowStep();
+    ShowStep();
 }
 
 void HomeGuide::ShowStep() {

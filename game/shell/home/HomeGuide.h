@@ -2,13 +2,12 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Behaviour.h"
-#include "runtime/ui/UIForm.h"
 
 namespace keepsake {
 
-/// The first visit's two hints: a finger that swipes until the player has touched the screen, then a hand on the girl
-/// tab's button. Only its end is saved. Its overlay lies above every dialog and overlay form, so it stays away while
-/// one covers `home`.
+/// The first visit's two hints: a finger that swipes until the player lets go of the screen anywhere, then a hand on
+/// the girl tab's button, which a tap on that button or anywhere else ends. Only its end is saved. Its overlay lies
+/// above every dialog and overlay form.
 class HomeGuide final : public Behaviour {
 public:
     Signal<> Finished;
@@ -17,16 +16,12 @@ public:
 
     void Bind(Binder& layout) override;
     /// `girlTab` is lifted above the overlay for the second hint.
-    void Init(const UIForm& home, Node& girlTab) {
-        _home = home;
-        _girlTab = girlTab;
-    }
+    void Init(Node& girlTab) { _girlTab = girlTab; }
 
-    void Begin();
+    void Begin() { HomeGuideStep(Step::Finger); }
     /// Takes the hints away without ending the guide, until it begins again.
     void Hide();
-    /// The home screen has been covered or uncovered: the hints of the step go with it, and come back.
-    void OnHomeCoverChanged();
+    /// Ends the guide at its second hint, which points at that button.
     void OnTabOpened();
 
     void Update() override;
@@ -43,9 +38,7 @@ private:
     void OnBgClick() { HomeGuideStep(Step::Finished); }
 
     Ref<Node> _objFingerGuide, _objClickGuide, _rectFingerGuide, _rectClickGuide, _girlTab;
-    Ref<const UIForm> _home;
-    Step _homeGuideStep = Step::Finger;
-    bool _isBegun = false;
+    Step _homeGuideStep = Step::Finished;
 };
 
 }  // namespace keepsake

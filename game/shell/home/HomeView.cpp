@@ -59,7 +59,7 @@ void HomeView::OnInit(const std::any& userData) {
     VessikBaseUIForm::OnInit(userData);
     _carousel->Init(*_homeGirlTabContent);
     _carousel->GirlShown.Add(this, &HomeView::OnGirlShown);
-    _guide->Init(*this, _homeGirlTabContent->GetNode());
+    _guide->Init(_homeGirlTabContent->GetNode());
     _guide->Finished.Add(this, &HomeView::CheckNetwork);
     _homeGirlTabContent->GirlChosen.Add(_carousel.Get(), &HomeCarousel::JumpToGirl);
     _homeGirlTabContent->OpenButtonClicked.Add(_guide.Get(), &HomeGuide::OnTabOpened);
@@ -112,16 +112,6 @@ void HomeView::OnClose(bool isShutdown, const std::any& userData) {
         GameEntry::Time->onGetNetTime.RemoveAll(this);
     }
     VessikBaseUIForm::OnClose(isShutdown, userData);
-}
-
-void HomeView::OnCover() {
-    VessikBaseUIForm::OnCover();
-    _guide->OnHomeCoverChanged();
-}
-
-void HomeView::OnReveal() {
-    VessikBaseUIForm::OnReveal();
-    _guide->OnHomeCoverChanged();
 }
 
 void HomeView::Localization() {

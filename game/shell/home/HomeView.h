@@ -25,8 +25,6 @@ private:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
-    void OnCover() override;
-    void OnReveal() override;
     void Localization() override;
 
     void Subscribe();

@@ -19,6 +19,29 @@ constexpr int GemsForOwnedGift = 10;
 constexpr float GiftShownSeconds = 0.6f;
 constexpr float TurnSeconds = 0.3f;
 
+/// Of the icon's box in the layout: small things are drawn smaller, so that a cell of gold and one of a girl look alike
+/// in weight.
+float IconScaleOf(RewardType type) {
+    using enum RewardType;
+    switch (type) {
+        case Gold:
+        case Gem:
+        case Draw:
+        case Shuffle:
+        case Magic:
+        case Star:
+        case BronzeKey:
+        case SilverKey:
+        case GoldKey: return 0.5f;
+        case NoAdsTicket:
+        case Gift:
+        case GiftToGem: return 0.6f;
+        case Coupon:
+        case Prop: return 0.8f;
+        default: return 1;
+    }
+}
+
 }  // namespace
 
 void CommonRewardItem::Bind(Binder& layout) {
@@ -30,7 +53,7 @@ void CommonRewardItem::Bind(Binder& layout) {
 
 void CommonRewardItem::Init(RewardType type, double count) {
     _turning.Kill();
-    _icon->GetNode().SetScale(1);
+    GetNode().SetScale(1);
     Show(type, count);
     if (type == RewardType::GiftToGem) TurnIntoGems();
 }
@@ -47,6 +70,7 @@ void CommonRewardItem::Show(RewardType type, double count) {
     _txtCount->SetText(isOneThing || type == Coupon ? "" : Format("+{0}", whole));
     TrySetActive(_txtSale, type == Coupon);
     if (_txtSale && type == Coupon) _txtSale->SetText(Format("{0:0.##}%", count * 100));
+    _icon->GetNode().SetScale(IconScaleOf(type));
     FitIcon(isOneThing);
 }
 
@@ -61,8 +85,12 @@ void CommonRewardItem::TurnIntoGems() {
     _turning = Tweens::MakeSequence(*this)
                    .AppendInterval(GiftShownSeconds)
                    .Append(Tweens::Scale(icon, 0, TurnSeconds))
-                   .AppendCallback({this, [this] { Show(RewardType::Gem, GemsForOwnedGift); }})
-                   .Append(Tweens::Scale(icon, 1, TurnSeconds))
+                   .AppendCallback({this,
+                                    [this] {
+                                        Show(RewardType::Gem, GemsForOwnedGift);
+                                        _icon->GetNode().SetScale(0);
+                                    }})
+                   .Append(Tweens::Scale(icon, IconScaleOf(RewardType::Gem), TurnSeconds))
                    .SetUnscaled()
                    .SetLink(GetNode(), keepsake::OnDisable::Kill);
 }

@@ -23,8 +23,13 @@ void CommonRewardView::Bind(Binder& layout) {
 
 void CommonRewardView::OnOpen(const std::any& userData) {
     VessikBaseUIForm::OnOpen(userData);
-    _data = UserDataOr<CommonRewardData>(userData);
-    _txtTitle->SetKey(_data.titleKey.empty() ? "UI/Yougot" : _data.titleKey);
+    const auto* data = std::any_cast<CommonRewardData>(&userData);
+    _data = data ? *data : CommonRewardData{};
+    // Opened with anything else, it shows nothing but its button.
+    if (data)
+        _txtTitle->SetKey(_data.titleKey.empty() ? "UI/Yougot" : _data.titleKey);
+    else
+        _txtTitle->SetText("");
     BuildCells();
 }
 

@@ -11,7 +11,6 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/UserId.h"
 #include "game/shell/forms/UIExtension.h"
-#include "game/shell/main/MainView.h"
 #include "game/shell/settings/FeedbackManager.h"
 #include "game/shell/settings/WebLinks.h"
 #include "game/shell/sound/SoundExtension.h"
@@ -36,7 +35,8 @@ void SettingView::Bind(Binder& layout) {
     layout.Action("OnMusicClick", &SettingView::OnMusicClick);
     layout.Action("OnVoiceClick", &SettingView::OnVoiceClick);
     layout.Action("OnSubtitleClick", &SettingView::OnSubtitleClick);
-    layout.Action("OnNoAdsClick", &SettingView::OnNoAdsClick);
+    // The shop opens on its own, on the page it last showed, beneath this dialog; the tab bar is left as it is.
+    layout.Action("OnNoAdsClick", Callback<>([] { UIExtension::OpenUIForm(UIFormId::ShopView); }));
     layout.Action("OnLanguageClick", Callback<>([] { UIExtension::OpenUIForm(UIFormId::LanguageView); }));
     layout.Action("OnRedeemClick", Callback<>([] { UIExtension::OpenUIForm(UIFormId::RedeemCodeView); }));
     layout.Action("OnFeedbackClick",
@@ -91,12 +91,6 @@ void SettingView::OnVoiceClick() {
 
 void SettingView::OnSubtitleClick() {
     Flip(SubtitleMuted);
-}
-
-// The shop is a tab, and would open out of sight below this dialog.
-void SettingView::OnNoAdsClick() {
-    Close();
-    MainView::OpenTabView(HomeTabType::Shop);
 }
 
 }  // namespace keepsake

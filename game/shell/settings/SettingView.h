@@ -11,6 +11,7 @@ class Toggle;
 class SettingView final : public SlidingForm {
 public:
     void Bind(Binder& layout) override;
+    void OnResponseEscKey() override { SlideOut(); }
 
 private:
     void OnOpen(const std::any& userData) override;
@@ -20,7 +21,6 @@ private:
     void OnMusicClick();
     void OnVoiceClick();
     void OnSubtitleClick();
-    void OnNoAdsClick();
     /// Gives the new value.
     bool Flip(const char* mutedKey);
 

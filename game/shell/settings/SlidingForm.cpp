@@ -33,11 +33,7 @@ void SlidingForm::OnClose(bool isShutdown, const std::any& userData) {
 void SlidingForm::SlideOut() {
     if (std::exchange(_isSlidingOut, true)) return;
     _slide.Kill();
-    _slide = Tweens::MakeSequence(*this)
-                 .Append(SlideTo(GetNode().Size().x))
-                 .Join(Tweens::Fade(GetNode(), 0, SlideSeconds))
-                 .SetUnscaled()
-                 .OnComplete({this, [this] { Close(); }});
+    _slide = SlideTo(GetNode().Size().x).SetUnscaled().OnComplete({this, [this] { Close(); }});
 }
 
 Tween SlidingForm::SlideTo(float x) const {

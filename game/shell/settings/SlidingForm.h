@@ -5,20 +5,19 @@
 
 namespace keepsake {
 
-/// A form whose panel slides in from the right, and out again before it closes.
+/// A form whose panel slides in from the right, and out again before its close button closes it.
 ///
 /// In a layout: `_panel`, and the action `OnCloseClick`.
 class SlidingForm : public VessikBaseUIForm {
 public:
     void Bind(Binder& layout) override;
-    void OnResponseEscKey() override { SlideOut(); }
 
 protected:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    void SlideOut();
 
 private:
-    void SlideOut();
     Tween SlideTo(float x) const;
 
     Ref<Node> _panel;

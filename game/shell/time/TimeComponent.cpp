@@ -28,6 +28,7 @@ TimeComponent::TimeComponent() : _timeServerUrl(std::string(Network::HostAlias).
 
 void TimeComponent::Bind(Binder& layout) {
     layout.Value("timeServerUrl", _timeServerUrl);
+    layout.Value("timeTestMode", _timeTestMode);
 }
 
 void TimeComponent::Init() {
@@ -84,11 +85,15 @@ void TimeComponent::AcceptNetworkTime(const HttpResponse& response) {
     if (!utc) return CorvaneDebug::Error("Failed to parse date string: " + header);
 
     const DateTime oldTime = CurrentTime();
-    _netTime = utc->ToLocal();
-    _isNetTime = true;
+    SetBase(utc->ToLocal(), true);
     AnnounceChange(oldTime, TimeChangeType::NetworkSync);
     onGetNetTime.EmitGuarded(CurrentTime());
     CorvaneDebug::Log("Successfully get network time: " + GetTimeString(_netTime));
+}
+
+void TimeComponent::SetBase(DateTime base, bool isFromNetwork) {
+    _netTime = base;
+    _isNetTime = isFromNetwork || _timeTestMode == TimeTestMode::LocalTime;
 }
 
 void TimeComponent::CompleteRequest() {

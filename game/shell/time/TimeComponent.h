@@ -20,7 +20,8 @@ struct HttpResponse;
 ///
 /// It fires `TimeChangedEventArgs` at once when it is set, and when a heartbeat crosses into a new day.
 ///
-/// In a layout: `timeServerUrl`.
+/// In a layout: `timeServerUrl`, and `timeTestMode`: `LocalTime` trusts every time the clock is set to, for tests on a
+/// machine; `NetTime` (the default) and `DisconnetNet` trust only the network's.
 class TimeComponent : public Component {
 public:
     /// Every second of scaled time, and whenever the clock is set.
@@ -58,6 +59,7 @@ private:
     Routine Beat();
     Routine RequestNetworkTime();
     void AcceptNetworkTime(const HttpResponse& response);
+    void SetBase(DateTime base, bool isFromNetwork);
     void CompleteRequest();
     void SetGmMockOffset(TimeSpan offset, TimeChangeType change);
     void AnnounceChange(DateTime oldTime, TimeChangeType change);
@@ -71,6 +73,7 @@ private:
     bool _isCheckingNetTime = false;
     std::vector<Callback<>> _pendingNetworkTimeCallbacks;
     std::optional<int> _lastDayOfYear;
+    TimeTestMode _timeTestMode = TimeTestMode::NetTime;
 };
 
 }  // namespace keepsake

@@ -86,11 +86,6 @@ void ReserveGoldView::OnClose(bool isShutdown, const std::any& userData) {
     HomeStepForm::OnClose(isShutdown, userData);
 }
 
-// A buyer should see what the money has bought.
-void ReserveGoldView::OnResponseEscKey() {
-    if (_panel->TakesTaps()) Close();
-}
-
 void ReserveGoldView::RefreshView() {
     const ReserveGoldInfo& info = Bank().NowLevelInfo();
     const int stored = Bank().GetReserveGoldNum();

@@ -17,7 +17,6 @@ public:
     ReserveGoldView() : HomeStepForm(HomeStep::ReserveGoldView) {}
 
     void Bind(Binder& layout) override;
-    void OnResponseEscKey() override;
 
     /// The bought pig pays out, a bigger one grows in its place if there is one, and the gold is shown. It has been
     /// granted already.

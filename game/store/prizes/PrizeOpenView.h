@@ -20,7 +20,6 @@ struct PrizeOpenUIData {
 class PrizeOpenView final : public VessikBaseUIForm {
 public:
     void Bind(Binder& layout) override;
-    void OnResponseEscKey() override {}
 
 private:
     void OnOpen(const std::any& userData) override;

@@ -108,7 +108,7 @@ TEST(HomePopUps, ARecheckedNovicePackIsDeliveredAfterTheLast) {
     EXPECT_FALSE(GameEntry::Shop->IsNeedRecheckNewBieData);
 }
 
-TEST(StarterOffer, KeepsToItsLimitsAndIgnoresADamagedStamp) {
+TEST(StarterOffer, KeepsToItsLimitsAndResetsTheCountsOnlyOnAnotherDay) {
     HomeGame game({.settings = HomeGame::Regular()});
     const int now = CommonTools::GetTimeStamp();
     const std::string today = ToString(GameEntry::Time->CurrentTime(), "yyyy-MM-dd");
@@ -116,14 +116,19 @@ TEST(StarterOffer, KeepsToItsLimitsAndIgnoresADamagedStamp) {
         std::string last;
         int count;
         bool available;
+        int countAfter;
     };
-    for (const auto& [last, count, available] :
-         {Case{"", 0, true}, Case{Format("{0}>&{1}", today, now - 600), 1, false},
-          Case{Format("{0}>&{1}", today, now - 601), 2, true}, Case{Format("{0}>&{1}", today, now - 601), 3, false},
-          Case{Format("2025-03-01>&{0}", now), 3, true}, Case{today + ">&soon", 1, true}, Case{"rubbish", 1, true}}) {
+    for (const auto& [last, count, available, countAfter] :
+         {Case{"", 0, true, 0}, Case{"", 3, false, 3}, Case{Format("{0}>&{1}", today, now - 600), 1, false, 1},
+          Case{Format("{0}>&{1}", today, now - 601), 2, true, 2},
+          Case{Format("{0}>&{1}", today, now - 601), 3, false, 3}, Case{Format("2025-03-01>&{0}", now), 3, true, 0},
+          Case{today + ">&soon", 3, false, 3}, Case{"rubbish", 3, true, 0}}) {
         game.Settings().SetString(SubOrNewBieLastDialogTimeKey, last);
         game.Settings().SetInt(NewBieViewDialogCountKey, count);
+        game.Settings().SetInt(LastDialogTypeKey, 2);
         EXPECT_EQ(StarterOffer::IsAvailable(), available) << last << ", " << count;
+        EXPECT_EQ(game.Settings().GetInt(NewBieViewDialogCountKey), countAfter) << last << ", " << count;
+        EXPECT_EQ(game.Settings().GetInt(LastDialogTypeKey), countAfter == count ? 2 : 0) << last << ", " << count;
     }
     GameEntry::Shop->GetNewBieReward();
     GameEntry::Shop->CheckIsNewBie();

@@ -62,6 +62,16 @@ TEST(HomeCarousel, GoesRoundThePlayingVideosAndStartsTheLevelOfTheGirlShown) {
     EXPECT_FALSE(CardVideo(game).IsMuted());
 }
 
+TEST(HomeCarousel, ADragPastAWholeCardGoesOnByOneAndAtOnce) {
+    HomeGame game({.settings = HomeGame::Regular()});
+    game.Drag({360, 900}, {360, -600}, 0.5);
+    game.Step();
+    const Vec2 landed = game.Get("Card/Ribbon/Title").center;
+    EXPECT_EQ(game.ShownGirl(), "@Maeve");
+    game.Wait(1);
+    EXPECT_EQ(game.Get("Card/Ribbon/Title").center, landed) << "it glided into place";
+}
+
 TEST(HomeCard, DropsALateVideoAndFallsBackToTheStillAndThenThePortrait) {
     HomeGame game;
     auto& picture = game.Get("Picture/Edge").node->Parent()->Get<HomeGirlPicture>();
@@ -197,47 +207,30 @@ TEST(HomeGuide, ShowsTheSwipeThenTheTabAndHoldsThePopUpsBack) {
     EXPECT_TRUE(game.IsOpen(UIFormId::SigninView));
 }
 
-TEST(HomeGuide, WaitsBehindADialogThatItsFirstTapOpened) {
+// Its overlay lies above the dialogs, and any release moves it on from the swipe.
+TEST(HomeGuide, ShowsItsSecondHintOverADialogThatItsFirstTapOpened) {
     HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}})});
     EXPECT_TRUE(game.Shows("Swipe up"));
     game.PressAndWait("OnSigninBtnClick");
     ASSERT_TRUE(game.IsOpen(UIFormId::SigninView));
-    EXPECT_FALSE(game.Shows("Swipe up") || game.Shows("Tap here"));
-    EXPECT_TRUE(game.CanPress("OnClaimClick"));
-    EXPECT_FALSE(game.CanPress("OnTabOpenButtonClick"));
-
-    game.PressAndWait("Close");
     EXPECT_TRUE(game.Shows("Tap here"));
-    game.PressAndWait("OnTabOpenButtonClick");
+    EXPECT_FALSE(game.CanPress("OnClaimClick")) << "the guide's background lies over the dialog";
+
+    game.PressAndWait("OnBgClick");
     EXPECT_FALSE(game.Shows("Tap here"));
     EXPECT_TRUE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
+    EXPECT_TRUE(game.CanPress("OnClaimClick"));
 }
 
-// The prompt's group lies above the dialogs', and the hints are drawn above both. The message wants a first frame.
-TEST(HomeGuide, WaitsBehindTheUpdatePrompt) {
+TEST(HomeGuide, CountsAReleaseUnderTheLoadingScreen) {
     HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}}), .start = false});
-    game.Step(1);
-    game.AnnounceUpdate("https://example.com/new", 1);
+    game.Until(UIFormId::HomeView);
+    game.Wait(0.6);
+    ASSERT_TRUE(LoadingView::IsLoadingViewActive());
+    game.Tap(Vec2{360, 640});
     game.AwaitStart();
-    ASSERT_TRUE(game.IsOpen(UIFormId::GameUpdateView)) << "opened with the home screen, before the guide began";
     EXPECT_FALSE(game.Shows("Swipe up"));
-    const OpenedLinks links;
-    game.PressAndWait("OnUpdateClick");
-    EXPECT_EQ(links.all.size(), 1u);
-    EXPECT_FALSE(game.Shows("Tap here"));
-    EXPECT_TRUE(game.CanPress("OnUpdateClick")) << "a forced prompt stays, and nothing else can be pressed";
-    EXPECT_FALSE(game.CanPress("OnBgClick") || game.CanPress("OnTabOpenButtonClick"));
-    EXPECT_FALSE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
-
-    game.Restart();
-    EXPECT_TRUE(game.Shows("Swipe up"));
-    game.AnnounceUpdate("https://example.com/new", 0);
-    EXPECT_FALSE(game.Shows("Swipe up"));
-    EXPECT_TRUE(game.CanPress("OnUpdateClick"));
-    game.PressAndWait("Close");
     EXPECT_TRUE(game.Shows("Tap here"));
-    game.PressAndWait("OnTabOpenButtonClick");
-    EXPECT_TRUE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
 }
 
 // A message is drawn over the guide's shade and hints.
@@ -255,10 +248,14 @@ TEST(HomeGuide, LeavesMessagesOnTop) {
     expectOnTop("Tap here");
 }
 
-TEST(HomeGuide, EndsWhenTheTabIsOpenedBeforeItsTurn) {
+TEST(HomeGuide, EndsByTheTabOnlyAtItsTurn) {
     HomeGame game({.settings = HomeGame::Regular({{Constant::Setting::IsHomeGuideDone, false}})});
     game.PressAndWait("OnTabOpenButtonClick");
+    EXPECT_TRUE(game.Shows("Tap here")) << "the tap moved the swipe on, and no further";
+    EXPECT_FALSE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
+    game.PressAndWait("OnBgClick");
     EXPECT_FALSE(game.Shows("Swipe up") || game.Shows("Tap here"));
+    EXPECT_TRUE(game.Settings().GetBool(Constant::Setting::IsHomeGuideDone));
 }
 
 }  // namespace

@@ -54,12 +54,25 @@ TEST(SettingView, SwitchesAreKeptAndTheMusicComesBack) {
     game.Back();
     game.Wait(0.5);
     EXPECT_TRUE(game.IsOpen(UIFormId::SettingView)) << "still sliding";
+    EXPECT_EQ(game.Form(UIFormId::SettingView).GetNode().Alpha(), 1) << "it slides without a fade";
     game.Wait(0.3);
     EXPECT_FALSE(game.IsOpen(UIFormId::SettingView));
 
     game.Restart();
     EXPECT_FALSE(game.Settings().GetBool(MusicMuted));
     for (const char* key : {SoundMuted, VoiceMuted, SubtitleMuted}) EXPECT_TRUE(game.Settings().GetBool(key)) << key;
+}
+
+TEST(SettingView, TheLanguageListAndOtherDialogsCloseAtOnceOnTheBackKey) {
+    HomeGame game;
+    game.Open(UIFormId::SettingView);
+    for (const UIFormId form : {UIFormId::LanguageView, UIFormId::PrizeOpenView, UIFormId::ReserveGoldView}) {
+        game.Open(form);
+        game.Wait(0.2);
+        game.Back();
+        EXPECT_FALSE(game.IsOpen(form)) << static_cast<int>(form);
+    }
+    EXPECT_TRUE(game.IsOpen(UIFormId::SettingView));
 }
 
 TEST(SettingView, OpensTheMailAndThePages) {
@@ -74,23 +87,39 @@ TEST(SettingView, OpensTheMailAndThePages) {
     EXPECT_EQ(links.all[2], "https://example.com/terms-of-service.html");
 
     game.PressAndWait("OnNoAdsClick");
-    EXPECT_TRUE(MainView::IsOnTab(HomeTabType::Shop));
-    EXPECT_FALSE(game.IsOpen(UIFormId::SettingView));
+    EXPECT_TRUE(game.IsOpen(UIFormId::ShopView));
+    EXPECT_TRUE(game.IsOpen(UIFormId::SettingView));
+    EXPECT_TRUE(MainView::IsOnTab(HomeTabType::Home)) << "the tab bar is not switched";
 }
 
 TEST(RedeemCodeView, TakesOnlyTheExactCodeAndNeverAnEmptyOne) {
-    HomeGame game({.overrides = {"RedeemManager.goldCode=sunflower"}});
+    HomeGame game({.overrides = {"RedeemManager.goldCode=sunflower", "RedeemManager.autoPlayCode=tulip",
+                                 "RedeemManager.developerCode=daisy"}});
     game.PressAndWait("OnSettingButtonClick");
-    for (const auto& [code, gold] : {std::pair{"", 0}, {"Sunflower", 0}, {"sunflower", 1000}, {"sunflower", 2000}}) {
+    const auto redeem = [&](const char* code) {
         game.PressAndWait("OnRedeemClick");
         game.Tap("_input");
         game.Type(code);
         game.PressAndWait("OnConfirmClick");
+    };
+    for (const auto& [code, gold] : {std::pair{"", 0}, {"Sunflower", 0}, {"sunflower", 1000}, {"sunflower", 2000}}) {
+        redeem(code);
         EXPECT_EQ(GameEntry::Currency->Get(CurrencyType::Gold), gold) << code;
         game.Press("Close");
     }
     EXPECT_FALSE(GameEntry::Level->IsAutoLevelModel());
     EXPECT_EQ(game.TakeReports("code_success").size(), 2u);
+
+    redeem("Tulip");
+    EXPECT_FALSE(GameEntry::Level->IsAutoLevelModel());
+    game.Press("Close");
+    redeem("tulip");
+    EXPECT_TRUE(GameEntry::Level->IsAutoLevelModel());
+    EXPECT_TRUE(game.IsOpen(UIFormId::RedeemCodeView)) << "the form stays for another code";
+    game.Press("Close");
+    redeem("daisy");
+    EXPECT_TRUE(game.IsOpen(UIFormId::GMView));
+    EXPECT_EQ(game.TakeReports("code_success").size(), 3u) << "the panel tells of its opening too";
 }
 
 TEST(GameUpdate, ComparesVersionsAsNumbers) {

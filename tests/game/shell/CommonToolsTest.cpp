@@ -1,8 +1,10 @@
 #include <climits>
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Strings.h"
 #include "game/shell/CommonTools.h"
 #include "game/shell/DebugLogger.h"
 
@@ -39,6 +41,36 @@ TEST(DebugLogger, DumpsNestedValuesAndStopsAtCycles) {
     EXPECT_EQ(DebugLogger::LogObject(Ring()), "Ring {\n  weights: [2.5, 0.3333]\n  next: <Circular reference>\n}");
     EXPECT_EQ(DebugLogger::LogObject(std::map<std::string, int>{{"a", 1}, {"b", 2}}), "{\n  \"a\": 1,\n  \"b\": 2\n}");
     EXPECT_EQ(DebugLogger::LogObject(std::string(250, 'x')), '"' + std::string(200, 'x') + "...\" (+50 chars)");
+}
+
+struct Leaf {
+    int id = 1;
+    void DebugFields(auto& field) const { field("id", id); }
+};
+
+template <class T>
+struct Box {
+    T value{};
+    void DebugFields(auto& field) const { field("value", value); }
+};
+
+TEST(DebugLogger, BreaksOnlyLongListsThatHoldRecordsAndNamesTypesWithTheirArguments) {
+    const auto dump = [](const auto& value) { return DebugLogger::LogObject(value); };
+    struct Case {
+        std::string dump;
+        bool isOnManyLines;
+    };
+    for (const auto& [text, isOnManyLines] :
+         {Case{dump(std::vector<int>{1, 2, 3, 4}), false}, Case{dump(std::vector<Leaf>(3)), false},
+          Case{dump(std::vector<Leaf>(4)), true}, Case{dump(std::vector<std::shared_ptr<Leaf>>(4)), false},
+          Case{dump(std::vector<std::shared_ptr<Leaf>>{nullptr, nullptr, nullptr, std::make_shared<Leaf>()}), true},
+          Case{dump(std::vector<std::vector<int>>(4)), true}})
+        EXPECT_EQ(Contains(text, ",\n"), isOnManyLines) << text;
+
+    EXPECT_EQ(dump(Box<int>{}), "Box {\n  value: 0\n}");
+    const Callback<std::vector<int>, std::map<std::string, int>> callback(
+        [](const std::vector<int>&, const std::map<std::string, int>&) {});
+    EXPECT_EQ(dump(callback), "Action<vector<int>, map<string, int>>()");
 }
 
 }  // namespace

@@ -78,21 +78,20 @@ TEST_F(Forms, TheBackKeyReachesOnlyTheLatestThatAskedForIt) {
     EXPECT_FALSE(game.IsOpen(First));
 }
 
-TEST_F(Forms, TheBackKeyActsOnTheFormInFrontOrOnNone) {
+TEST_F(Forms, TheBackKeyGoesToTheLatestThatAskedEvenBehindOrCovered) {
     RowOf(First).UIGroupName = "Third";
     Open(First);
     Open(Second);  // Later, but behind.
     game.Back();
-    EXPECT_FALSE(game.IsOpen(First));
-    EXPECT_TRUE(game.IsOpen(Second)) << "the key went to the form behind";
+    EXPECT_TRUE(game.IsOpen(First));
+    EXPECT_FALSE(game.IsOpen(Second)) << "the key went to the form in front";
 
     Open(UIFormId::LevelGiftView);  // It takes no part in the key, and covers the other.
     game.Back();
     EXPECT_TRUE(game.IsOpen(UIFormId::LevelGiftView));
-    EXPECT_TRUE(game.IsOpen(Second)) << "the key acted out of sight";
-    UIExtension::CloseUIForm(UIFormId::LevelGiftView);
+    EXPECT_FALSE(game.IsOpen(First)) << "the key stopped at a form that takes no part in it";
     game.Back();
-    EXPECT_FALSE(game.IsOpen(Second));
+    EXPECT_TRUE(game.IsOpen(UIFormId::LevelGiftView)) << "with none left, the key does nothing";
 }
 
 TEST_F(Forms, OneAtATimeIsFreedHoweverTheFormEnds) {
@@ -182,13 +181,11 @@ TEST(Notices, TheLockScreenStaysAndOffersTheId) {
     TestGame game({.settings = {{"UserUIDKey", std::string("4711")}}});
     game.Open(UIFormId::SettingView);
     game.Open(UIFormId::ZBView);
-    game.Open(UIFormId::LanguageView);  // Later, but beneath.
-    game.Wait(0.5);
-    game.Back();
+    for (int press = 0; press < 2; ++press) game.Back();
     game.Wait(1);
+    EXPECT_TRUE(game.IsOpen(UIFormId::ZBView));
     EXPECT_TRUE(game.Shows("userID:4711"));
-    for (const UIFormId beneath : {UIFormId::SettingView, UIFormId::LanguageView})
-        EXPECT_TRUE(game.IsOpen(beneath)) << "the key went past the lock screen to " << static_cast<int>(beneath);
+    EXPECT_TRUE(game.IsOpen(UIFormId::SettingView)) << "the key went past the lock screen";
     game.Press("OnCopyIdClick");
     game.Step(2);
     EXPECT_TRUE(game.Shows("Copy Success"));

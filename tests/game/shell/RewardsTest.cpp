@@ -12,6 +12,7 @@
 #include "game/girls/level/ExpComponent.h"
 #include "game/platform/AdComponent.h"
 #include "game/shell/forms/UIExtension.h"
+#include "game/shell/rewards/CommonRewardItem.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/topbar/CurrencyBar.h"
@@ -160,6 +161,34 @@ TEST(Rewards, TheFormCallsBackOnItsButtonOnlyAndForgetsWhenReused) {
     game.Press("OnConfirmClick");
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(game.IsOpen(UIFormId::CommonRewardView));
+
+    game.Open(UIFormId::CommonRewardView);
+    game.Wait(1.5);
+    EXPECT_FALSE(game.Shows("You Got") || game.Find("Body/Icon")) << "it was given nothing to show";
+}
+
+TEST(Rewards, TheirIconsAreScaledByKind) {
+    TestGame game;
+    auto& cell = Layouts::Instantiate("CommonRewardItem", game.Root()).Get<CommonRewardItem>();
+    const Node& icon = *cell.GetNode().FindChild("Body/Icon");
+    using enum RewardType;
+    for (const auto& [type, scale] : {std::pair{Gold, 0.5f},
+                                      {Gem, 0.5f},
+                                      {GoldKey, 0.5f},
+                                      {Magic, 0.5f},
+                                      {NoAdsTicket, 0.6f},
+                                      {Gift, 0.6f},
+                                      {Coupon, 0.8f},
+                                      {Prop, 0.8f},
+                                      {Girl, 1.0f}}) {
+        cell.Init(type, type == Coupon ? 0.2 : 1);
+        EXPECT_EQ(icon.Scale(), Vec2(scale)) << EnumName(type);
+    }
+
+    cell.Init(GiftToGem, 1);
+    EXPECT_EQ(icon.Scale(), Vec2(0.6f));
+    game.Wait(1.5);
+    EXPECT_EQ(icon.Scale(), Vec2(0.5f)) << "as gems";
 }
 
 TEST(TopBar, CountsUpAsCoinsLand) {

@@ -47,7 +47,6 @@ void ComboBadge::SetGameCombo(int combo) {
     const ComboData& step = GameEntry::Gaming->GetComboData(combo);
     _comboTime = _comboTotalTime = static_cast<float>(step.comboTime);
     _txtCombo->SetText(Format("X{0}", combo));
-    _imgComboProgress->SetColor(step.comboColor);
     _imgComboProgress->SetFillAmount(1);
     Pulse();
 }

@@ -14,6 +14,7 @@
 #include "game/girls/gifts/upgrade/HeartFlight.h"
 #include "game/shell/CommonTools.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/effects/GrayableText.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/rewards/CurrencyComponent.h"
 #include "game/shell/sound/SoundExtension.h"
@@ -54,6 +55,7 @@ void GiftUpgradeView::Bind(Binder& layout) {
     layout.Field("_txtCost", _txtCost);
     layout.Field("_txtSuperLevel", _txtSuperLevel);
     layout.Field("_txtSuperCost", _txtSuperCost);
+    layout.Field("_grayableTexts", _grayableTexts);
     layout.Action("OnClickUpgrade", &GiftUpgradeView::OnClickUpgrade);
     layout.Action("OnClickSuperUpgrade", &GiftUpgradeView::OnClickSuperUpgrade);
     layout.Action("OnClickClose", {this, [this] { Close(); }});
@@ -142,6 +144,7 @@ void GiftUpgradeView::ShowStep() {
     _txtCost->SetText(step ? std::to_string(step->Cost) : MaxText);
     _costIcon->SetActive(step.has_value());
     _btnUpgrade->SetInteractable(step.has_value());
+    for (const Ref<GrayableText>& text : _grayableTexts) text->SetGrayable(!_btnUpgrade->Interactable());
 }
 
 void GiftUpgradeView::ShowSuperUpgrade() {

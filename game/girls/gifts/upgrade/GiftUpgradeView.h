@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "game/girls/gifts/upgrade/GiftUpgradeOffer.h"
 #include "game/shell/forms/VessikBaseUIForm.h"
 
 namespace keepsake {
 
 class GiftShowcase;
+class GrayableText;
 class HeartFlight;
 class Image;
 class Label;
@@ -40,6 +43,8 @@ private:
     Ref<Button> _btnUpgrade;
     Ref<Image> _progressFill;
     Ref<Label> _txtName, _txtProgress, _txtCurValue, _txtNextValue, _txtPower, _txtCost, _txtSuperLevel, _txtSuperCost;
+    /// What the next level would bring, grey when there is none.
+    std::vector<Ref<GrayableText>> _grayableTexts;
 
     int _giftId = 0;
     /// The last one shown.

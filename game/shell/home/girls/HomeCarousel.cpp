@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scripts.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/shell/home/girls/HomeGirlItem.h"
 #include "game/shell/home/girls/HomeGirlTabContent.h"
@@ -73,8 +74,12 @@ void HomeCarousel::JumpToStartGirl() {
     JumpTo(_ring.StartIndex());
 }
 
+// The list puts the card at its start, from where the page snap that ends a drag would glide it to the middle: it is
+// put there at once.
 void HomeCarousel::JumpTo(int index) {
     _girlList->JumpTo(index);
+    const float centred = (_girlList->ItemSize().y - _girlList->Scroll().Viewport().Size().y) / 2;
+    _girlList->JumpTo(index, centred - _girlList->CornerInViewport(index).y);
     RefreshShownGirlVideoAudio();
 }
 
@@ -129,9 +134,13 @@ void HomeCarousel::OnDrag(const PointerEvent& event) {
 void HomeCarousel::OnEndDrag() {
     const float speed = _girlScrollRect->Velocity().y;
     _girlScrollRect->StopMovement();
-    if (!_girlList->ShownItem(_loopViewIndex)) return _girlList->ClearSnap();
     const float distance = _girlList->CornerInViewport(_loopViewIndex).y;
-    _girlList->SnapTo(_loopViewIndex + PagesTurned(distance, speed, _girlList->ItemSize().y));
+    const float pageHeight = _girlList->ItemSize().y;
+    // A drag past a whole card goes on by one only, and at once. The card has left the view by then, but its place is
+    // known.
+    if (std::abs(distance) > pageHeight) return JumpTo(_loopViewIndex + (distance > 0 ? 1 : -1));
+    if (!_girlList->ShownItem(_loopViewIndex)) return _girlList->ClearSnap();
+    _girlList->SnapTo(_loopViewIndex + PagesTurned(distance, speed, pageHeight));
 }
 
 void HomeCarousel::OnClick() {

@@ -26,7 +26,7 @@ namespace keepsake {
 namespace {
 
 const Color EnoughPower{0, 1, 0, 1}, TooLittlePower{1, 0, 0, 1};
-const Color LockedOutline = Color::FromRgb(0x574D62), FinishedOutline = Color::FromRgb(0x9A5410);
+const Color LockedOutline = Color::FromRgb(0x574D62);
 
 std::string LocalizedOrEmpty(const std::string& key) {
     return key.empty() ? key : Localized(key);
@@ -68,8 +68,6 @@ void HomeGirlItem::Bind(Binder& layout) {
     layout.Field("_liveNode", _liveNode);
     layout.Field("_lockIcon", _lockIcon);
     layout.Field("_stageTags", _stageTags);
-    layout.Field("_powerRow", _powerRow);
-    layout.Field("_finishedMark", _finishedMark);
     layout.Action("OnStartButtonClick", &HomeGirlItem::OnStartButtonClick);
 }
 
@@ -98,7 +96,6 @@ void HomeGirlItem::OnLocalization() {
 
     _liveNode->SetActive(girl.CanVisit());
     _lockIcon->SetActive(!girl.CanVisit());
-    _finishedMark->SetActive(girl.IsAllFinish);
     _stageTags->SetActive(false);
     if (girl.IsAllFinish)
         ShowFinished();
@@ -109,25 +106,20 @@ void HomeGirlItem::OnLocalization() {
 }
 
 void HomeGirlItem::ShowChapter() {
-    const HomeGirlData& girl = _homeGirlData;
-    const int opening = GameEntry::Girls->GetStoryOpenResourceID(girl.GirlId, girl.CurStory);
-    _txtGradeInfo->SetText(Format("{0} · {1}", Localized("UI/Storychapter", girl.CurStory, girl.CurGrade),
-                                  Localized(Format("Story/Title{0}", opening))));
+    _txtGradeInfo->SetText(Localized("UI/Storychapter", _homeGirlData.CurStory, _homeGirlData.CurGrade));
 }
 
 void HomeGirlItem::ShowPower() {
     const std::optional<int> required = _homeGirlData.RequiredPower();
-    _powerRow->SetActive(required.has_value());
-    if (!required) return;
+    if (!required) return _txtDetail->SetText("");
     const int power = GameEntry::Gift->GetMoneyPowerValue();
     _txtDetail->SetText(Format("{0}/{1}", power, *required));
     _txtDetail->SetColor(power < *required ? TooLittlePower : EnoughPower);
 }
 
+// The button keeps the sprite that the card had, and the outline that goes with it.
 void HomeGirlItem::ShowFinished() {
     _txtButton->SetText(Localized("Game/Clear"));
-    _txtButton->SetOutlineColor(FinishedOutline);
-    _startBtn->SetSpriteName("Common/btn_gold");
 }
 
 void HomeGirlItem::ShowReady() {

@@ -31,7 +31,7 @@ private:
     Ref<HomeGirlPicture> _picture;
     Ref<Label> _txtName, _txtGirlDis, _txtGradeInfo, _txtDetail, _txtButton, _difficulty, _progress;
     Ref<Image> _startBtn, _difficultyBg, _progressBg;
-    Ref<Node> _liveNode, _lockIcon, _stageTags, _powerRow, _finishedMark;
+    Ref<Node> _liveNode, _lockIcon, _stageTags;
     HomeGirlData _homeGirlData;
 };
 

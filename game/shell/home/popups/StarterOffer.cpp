@@ -27,11 +27,18 @@ void ResetDailyCounts() {
     GameEntry::Setting->SetInt(SubViewDialogCountKey, 0);
 }
 
+/// The day the last was shown is the text before the stamp.
+bool WasLastShownAnotherDay(std::string_view stored) {
+    return stored.substr(0, stored.find(DayValue::Separator.front())) != DayValue::Today();
+}
+
 bool CheckSubOrNewBieDialog() {
     if (GameEntry::Exp->CurLevel() < FirstLevel) return false;
+    // Nothing stored yet, or a stamp of today that is damaged: the counts stand as they are.
+    const std::string stored = GameEntry::Setting->GetString(SubOrNewBieLastDialogTimeKey);
     if (const std::optional<int> lastShownToday = DayValue::Read(SubOrNewBieLastDialogTimeKey)) {
         if (CommonTools::GetTimeStamp() <= *lastShownToday + RestSeconds) return false;
-    } else {
+    } else if (!stored.empty() && WasLastShownAnotherDay(stored)) {
         ResetDailyCounts();
     }
     return !GameEntry::Shop->IsBuyNewBie() && GameEntry::Setting->GetCount(NewBieViewDialogCountKey) < ShowingsADay;

@@ -14,6 +14,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/purchases/GrantedOrderIds.h"
 #include "game/store/purchases/SimulatedPayResult.h"
 #include "game/store/shop/ShopComponent.h"
 #include "runtime/events/EventComponent.h"
@@ -110,6 +111,12 @@ void IAPComponent::HoldUntilNetworkTime(const CorvanePayData& data) {
 }
 
 void IAPComponent::OnPaySuccess(const CorvanePayData& data) {
+    // An answer the store sends again would otherwise pay the product's next order. That order, and the form that waits
+    // for it, are left to its own answer.
+    if (GrantedOrderIds::Contains(data.mOrderId)) {
+        CorvaneDebug::LogW0("IAP success already granted: shopID={0}, orderId={1}", data.mPayId, data.mOrderId);
+        return;
+    }
     CloseIAPLoadingView();
     const auto order = _orders.Find(data.mPayId);
     if (!order) {
@@ -147,6 +154,7 @@ void IAPComponent::Deliver(const CorvanePayData& data, IAPType type, IAPRewardDe
     // The components subscribed first and have granted by the time a view can throw. Were the order left pending then,
     // the recheck would grant it again.
     Guarded([&] { GameEntry::Event->FireNow(success); });
+    GrantedOrderIds::Remember(data.mOrderId);
     RemoveOrder(data.mPayId);
 }
 

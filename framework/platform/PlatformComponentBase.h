@@ -35,7 +35,8 @@ class PlatformComponentBase : public Component, public PlatformDiagnostics {
 public:
     using Text = std::string_view;
     using AdCallback = Callback<const CorvaneAdData&>;
-    using PayCallback = Callback<const CorvanePayData&>;
+    /// Hears null for a blank answer.
+    using PayCallback = Callback<const CorvanePayData*>;
     /// Hears null after a failed or cancelled login.
     using LoginCallback = Callback<const CorvaneNetLoginData*>;
     /// Hears the whole JSON text of a named reply.
@@ -116,8 +117,8 @@ public:
 
     // Purchases and login.
 
-    /// The next answer goes to the newest callback. With several purchases in flight, the further answers go to the
-    /// callbacks of their own ids.
+    /// The next answer goes to the newest callback, which it replaces. Further answers go to the restore, if one was
+    /// asked for, and are otherwise dropped.
     void ToPay(int payId, CorvanePayType payType, PayCallback callBack);
     virtual void ToPay(int payId, PayCallback callBack) { ToPay(payId, {}, std::move(callBack)); }
     /// The callback stays, and hears every answer that no purchase waits for.
@@ -217,7 +218,6 @@ private:
     void InitPlatform();
     /// False when the ad was refused.
     bool AdmitAd(AdsType type, Text placeId, AdCallback callBack, Text forcedUnlockMessage);
-    PayCallback TakePayCallback(int payId);
     const CorvaneFBCData& ConfigEntry(Text key) const;
     void RequestReply(Text action, ParamBag param, ReplyCallback callBack);
 
@@ -235,9 +235,8 @@ private:
     ByName<AdCallback> _adCallBacks;
     BannerStack _banners{*this};
 
+    /// Empty when nothing was asked for; holding an empty callback when the asker wanted no answer.
     std::optional<PayCallback> _toPayCallBack, _restoreCallBack;
-    /// By pay id.
-    std::map<int, PayCallback> _unansweredPays;
     LoginCallback _loginCallBack;
     bool _isGPLogin = false;
 

@@ -74,7 +74,10 @@ void IAPComponent::ToPay(int shopID, CorvanePayType payType, IAPType type, int s
     OpenIAPLoadingView();
     GameEntry::Analytics->OnShuShuPurchaseEvent(Constant::AnalyticsID::PURCHASECLICK, shopID, source, GetPayNum(),
                                                 eventId, couponUse);
-    GameEntry::Platform->ToPay(shopID, payType, {this, &IAPComponent::PaymentReturnData});
+    // A blank answer tells nothing of the order, which stays for the recheck.
+    GameEntry::Platform->ToPay(shopID, payType, {this, [this](const CorvanePayData* answer) {
+                                                     if (answer) PaymentReturnData(*answer);
+                                                 }});
 }
 
 // No money is taken for an order that the next run would know nothing of.
@@ -222,7 +225,9 @@ void IAPComponent::CheckPendingOrders() {
     if (handled)
         CorvaneDebug::Log("Pending orders handled by IAP test helper on startup.");
     else
-        GameEntry::Platform->RestorePurchases({this, &IAPComponent::PaymentRestoreData});
+        GameEntry::Platform->RestorePurchases({this, [this](const CorvanePayData* restored) {
+                                                   if (restored) PaymentRestoreData(*restored);
+                                               }});
 }
 
 void IAPComponent::PaymentRestoreData(const CorvanePayData& data) {

@@ -190,7 +190,8 @@ TEST_F(RealJvm, GivesResultsAndSendsAnswersToTheEntryPoints) {
     EXPECT_EQ(backend.CustomProjectMethodByString("projectQuestion", "é🎁"), "é🎁2");
 
     std::string orderId;
-    facade.ToPay(3, CorvanePayType::InApp, {&facade, [&](const CorvanePayData& paid) { orderId = paid.mOrderId; }});
+    facade.ToPay(3, CorvanePayType::InApp,
+                 {&facade, [&](const CorvanePayData* paid) { orderId = paid ? paid->mOrderId : "blank"; }});
     EXPECT_EQ(orderId, "") << "answers wait for the next frame";
     Step();
     EXPECT_EQ(orderId, "GPA.é🎁");

@@ -33,7 +33,21 @@ void PlatformComponentBase::Bind(Binder& layout) {
 }
 
 void PlatformComponentBase::OnCreate() {
-    if (JavaBridge* bridge = JavaBridge::Current()) bridge->Received.Add(this, &PlatformComponentBase::Receive);
+    if (JavaBridge* bridge = JavaBridge::Current()) bridge->Received.Add(this, &PlatformComponentBase::Hear);
+}
+
+// The phone side may speak in the very first frame, before the entry has filled the slots that the entry points hand
+// their news to. Dropped there, a deep link or a pushed offer would be lost.
+void PlatformComponentBase::Hear(Text entry, Text text) {
+    if (_earlyMessages)
+        _earlyMessages->emplace_back(entry, text);
+    else
+        Receive(entry, text);
+}
+
+void PlatformComponentBase::OpenEntryPoints() {
+    for (const auto& [entry, text] : std::exchange(_earlyMessages, std::nullopt).value_or(EarlyMessages()))
+        Guarded([&] { Receive(entry, text); });
 }
 
 bool PlatformComponentBase::HasBridge() const {

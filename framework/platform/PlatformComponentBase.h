@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "framework/platform/PlatformDiagnostics.h"
@@ -181,6 +183,10 @@ public:
     void LogPerfStop(Text param);
     void RecordCustomException(Text name, Text reason, Text stackTrace) override;
 
+    /// The entry calls this once it has filled its slots. What the phone side sent before waits until then, and is
+    /// delivered now, in order.
+    void OpenEntryPoints();
+
     // Entry points, which the phone side calls by name. A text that does not parse throws, and the callback that waits
     // for it goes on waiting.
 
@@ -215,6 +221,9 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    using EarlyMessages = std::vector<std::pair<std::string, std::string>>;
+
+    void Hear(Text entry, Text text);
     void InitPlatform();
     /// False when the ad was refused.
     bool AdmitAd(AdsType type, Text placeId, AdCallback callBack, Text forcedUnlockMessage);
@@ -222,6 +231,8 @@ private:
     void RequestReply(Text action, ParamBag param, ReplyCallback callBack);
 
     PlatformBackend _wantedBackend = PlatformBackend::Android;
+    /// Of the phone side, by entry point, until the entry points open.
+    std::optional<EarlyMessages> _earlyMessages = EarlyMessages();
     std::unique_ptr<CorvanePlatformInterface> _platform;
     std::optional<bool> _isDebug;
     NetworkWatch _network;

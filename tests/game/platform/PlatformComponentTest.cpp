@@ -8,6 +8,7 @@
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/rewards/CurrencyComponent.h"
+#include "game/store/coupons/CouponComponent.h"
 #include "tests/game/TestGame.h"
 #include "tests/runtime/EventRecorder.h"
 #include "tests/support/TestZone.h"
@@ -193,6 +194,27 @@ TEST_F(Phone, EventsCarryTheirOwnKeysAndThenThePlayersState) {
                     event(R"("shop_id":"3","scene_id":"1","purchase_num":"2","event_id":"0","coupon_use":1,)" + common),
                     event(R"("adscene_id":10,"ecmp":"0","revenue":0.0,)" + common),
                     event(R"("girl_id":1,"cost_num":5,)" + common + R"(,"ticket_num":0,"redeem_num":0)")));
+}
+
+TEST(EarlyMessages, WaitForTheGameAndKeepTheirOrder) {
+    TestGame game({.start = false});
+    for (const auto& [entry, text] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"DeepLinkData", R"({"mDeeplink":"k://open?c=3"})"},
+             {"OnAttributionData", R"({"mNetwork":"Facebook"})"},
+             {"ShuShuRemoteConfig", R"([{"config_type":"1"}])"},
+             {"ShuShuRemoteConfig", R"([{"config_type":"174"}])"},
+             {"FireBaseRemoteConfigData", R"({"mValue":[{"mKey":"a","mValue":"7"}]})"},
+             {"ShuShuPush", R"({"task_id":"t","msg_type":"2","content":"{\"sale\":\"2\",\"limit_time\":\"1\"}"})"}})
+        game.Send(entry, text);
+    game.AwaitStart();
+
+    EXPECT_EQ(*Constant::DeepLinkIndex, 2);
+    EXPECT_FALSE(game.Settings().GetBool("ZBKey"));
+    EXPECT_FALSE(game.IsOpen(UIFormId::ZBView));
+    EXPECT_EQ(GameEntry::Platform->GetConfigInt("a"), 7);
+    EXPECT_TRUE(GameEntry::Platform->IsFireBaseRemoteConfigInit());
+    ASSERT_TRUE(GameEntry::Coupon->CurCoupon());
+    EXPECT_EQ(GameEntry::Coupon->CurCoupon()->Sale(), 2);
 }
 
 TEST(RewardedVideoDay, IsTheLocalOneAndIsStoredAsUtc) {

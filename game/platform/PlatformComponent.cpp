@@ -97,10 +97,12 @@ void PlatformComponent::FireBaseRemoteConfigData(Text json) {
 void PlatformComponent::DeepLinkData(Text json) {
     CorvaneDebug::LogD("DeepLinkData = {0}", json);
     const auto link = FromJson<keepsake::DeepLinkData>(json);
-    if (!link || !Require(link->mDeeplink.has_value(), "DeepLinkData", "link")) return;
-    GameEntry::Analytics->OnShuShuTestEvent(*link->mDeeplink);
+    if (!link) return;
+    // A record without a link is still reported, and chooses nothing.
+    const std::string url = link->mDeeplink.value_or("");
+    GameEntry::Analytics->OnShuShuTestEvent(url);
 
-    const auto parts = Split(*link->mDeeplink, '?');
+    const auto parts = Split(url, '?');
     if (parts.size() < 2) return;
     for (const std::string& parameter : Split(parts[1], '&')) {
         const auto pair = Split(parameter, '=');

@@ -7,7 +7,8 @@ namespace keepsake {
 /// The game's platform facade. It adds the store's prices, the links and attributions that choose the picture set, the
 /// remote lock screen, pushed offers, and a minute's rest between interstitials. The game has no leaderboards.
 ///
-/// In a layout: `extraChannel`, one more attribution network that chooses the second picture set.
+/// In a layout: `extraChannel`, the fifth of the attribution networks that choose the second picture set, "Corvane"
+/// when not given.
 class PlatformComponent : public PlatformComponentBase {
 public:
     void Bind(Binder& layout) override;
@@ -43,7 +44,8 @@ private:
     bool IsDeepLinkChannel(Text network) const;
     void SetLockScreen(bool on);
 
-    std::string _extraChannel;
+    /// The makers' own ad network.
+    std::string _extraChannel = "Corvane";
     std::optional<int> _lockScreenRequest;
     std::map<int, CorvanePayData> _productList;
     bool _isFireBaseRemoteConfigInit = false;

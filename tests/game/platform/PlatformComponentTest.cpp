@@ -52,7 +52,9 @@ TEST_F(Phone, LinksAndAttributionsChooseThePictureSet) {
     Send("DeepLinkData", R"({"mDeeplink":"keepsake://open?x=1&c=3"})");
     EXPECT_THAT(Sent("onUserProperty"), IsSupersetOf({R"({"get_singular_deepLink":"1"})", R"({"deeplink_id":"1"})"}));
     Send("DeepLinkData", R"({"mDeeplink":"keepsake://c=4"})");
-    EXPECT_THAT(Sent("onEventCount"), ElementsAre(R"({"SHUSHUIOSTEST":"keepsake://c=4","ShuShu":"true"})"));
+    Send("DeepLinkData", R"({"mIsDeferred":true})");
+    EXPECT_THAT(Sent("onEventCount"), ElementsAre(R"({"SHUSHUIOSTEST":"keepsake://c=4","ShuShu":"true"})",
+                                                  R"({"SHUSHUIOSTEST":"","ShuShu":"true"})"));
     Send("DeepLinkData", R"({"mDeeplink":"k://?c=5&c=x&c=6"})");
     EXPECT_THAT(game.TakeProblems(), SizeIs(1));
     EXPECT_THAT(changes.heard, ElementsAre(FieldsAre(3), FieldsAre(5)));
@@ -118,7 +120,7 @@ TEST_F(Phone, EveryEntryPointSurvivesNonsenseAndChangesNothing) {
                                                         {"FireBaseRemoteConfigData", "...EEEEE."},
                                                         {"DoCustomCallBack", "EEEEEEEEE"},
                                                         {"PlatformCallBack", "EEEEEEEEE"},
-                                                        {"DeepLinkData", "..EEEEEEE"},
+                                                        {"DeepLinkData", "...EEEE.."},
                                                         {"AttributionData", "...EEEE.."},
                                                         {"OnAttributionData", "...EEEE.."},
                                                         {"ShuShuRemoteConfig", "EEEEEEEEE"},
@@ -200,7 +202,7 @@ TEST(EarlyMessages, WaitForTheGameAndKeepTheirOrder) {
     TestGame game({.start = false});
     for (const auto& [entry, text] : std::initializer_list<std::pair<std::string, std::string>>{
              {"DeepLinkData", R"({"mDeeplink":"k://open?c=3"})"},
-             {"OnAttributionData", R"({"mNetwork":"Facebook"})"},
+             {"OnAttributionData", R"({"mNetwork":"Corvane Ads"})"},
              {"ShuShuRemoteConfig", R"([{"config_type":"1"}])"},
              {"ShuShuRemoteConfig", R"([{"config_type":"174"}])"},
              {"FireBaseRemoteConfigData", R"({"mValue":[{"mKey":"a","mValue":"7"}]})"},

@@ -190,8 +190,9 @@ public:
     // Entry points, which the phone side calls by name. A text that does not parse throws, and the callback that waits
     // for it goes on waiting.
 
-    /// Calls the entry point of that name. An unknown name is a logged error.
-    virtual void Receive(Text entry, Text text);
+    /// Calls the entry point of that name. An unknown name, and a text that does not parse, are an error line that
+    /// names the entry point, and the message is dropped.
+    void Receive(Text entry, Text text);
     virtual void AdStatusListen(Text json);
     void OnVideoAdReward(Text json);
     virtual void PaymentDataList(Text json);
@@ -214,6 +215,8 @@ protected:
     bool IsShowingAd() const { return _isShowingAd; }
     /// Whether a final status of that kind of ad lets the next full-screen ad run.
     virtual bool ReleasesAdLock(AdsType type) const;
+    /// The entry point of that name; an unknown name is a logged error.
+    virtual void CallEntryPoint(Text entry, Text text);
     /// False, after logging an error, when an entry point did not get something that it cannot do without.
     static bool Require(bool present, Text entry, Text what);
 

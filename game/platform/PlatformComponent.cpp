@@ -63,12 +63,12 @@ void PlatformComponent::ShowAd(AdsType type, Text placeId, AdCallback callBack, 
     PlatformComponentBase::ShowAd(type, placeId, std::move(callBack), px, py);
 }
 
-void PlatformComponent::Receive(Text entry, Text text) {
+void PlatformComponent::CallEntryPoint(Text entry, Text text) {
     if (entry == "DeepLinkData") return DeepLinkData(text);
     if (entry == "AttributionData" || entry == "OnAttributionData") return AttributionData(text);
     if (entry == "ShuShuRemoteConfig") return ShuShuRemoteConfig(text);
     if (entry == "ShuShuPush") return ShuShuPush(text);
-    PlatformComponentBase::Receive(entry, text);
+    PlatformComponentBase::CallEntryPoint(entry, text);
 }
 
 void PlatformComponent::AdStatusListen(Text json) {

@@ -27,7 +27,6 @@ public:
 
     // Entry points.
 
-    void Receive(Text entry, Text text) override;
     void AdStatusListen(Text json) override;
     /// The first record of a product holds for the run.
     void PaymentDataList(Text json) override;
@@ -40,6 +39,7 @@ public:
     void ShuShuPush(Text json);
 
 private:
+    void CallEntryPoint(Text entry, Text text) override;
     bool ReleasesAdLock(AdsType) const override { return true; }
     bool IsDeepLinkChannel(Text network) const;
     void SetLockScreen(bool on);

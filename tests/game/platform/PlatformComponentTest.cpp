@@ -140,13 +140,32 @@ TEST_F(Phone, EveryEntryPointSurvivesNonsenseAndChangesNothing) {
         for (const std::string& text : nonsense) {
             game.Send(entry, text);
             game.Step();
-            errors += game.TakeProblems().empty() ? '.' : 'E';
+            int count = 0;
+            for (const LogCapture::Line& line : game.TakeLog()) {
+                EXPECT_NE(line.type, LogType::Exception) << entry << ' ' << text << ": " << line.text;
+                count += line.type == LogType::Error;
+            }
+            errors += count == 0 ? '.' : count == 1 ? 'E' : '+';
         }
         EXPECT_EQ(errors, expected) << entry;
     }
     EXPECT_EQ(game.Settings().Serialize(), settings);
     EXPECT_EQ(game.Forms(), forms);
     EXPECT_THAT(Sent("logException"), Not(IsEmpty())) << "errors reach the crash report";
+}
+
+TEST_F(Phone, ARefusedMessageIsNamedWithoutWhatItHeld) {
+    for (const auto& [entry, text] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"PaymentReturnData", R"({"mPayId":1,"mOrderId":"GPA.secret)"},
+             {"RecheckReturnData", R"({"mPayId":1,"mOrderId":secret})"},
+             {"DeepLinkData", R"({"mDeeplink":"k://?c=secret"})"},
+             {"ShuShuRemoteConfig", R"([{"config_type":"secret"}])"}}) {
+        GameEntry::Platform->RestorePurchases({});
+        game.Send(entry, text);
+        game.Step();
+        EXPECT_THAT(game.TakeProblems(), ElementsAre(AllOf(HasSubstr(entry + " dropped a message that does not parse"),
+                                                           Not(HasSubstr("secret")))));
+    }
 }
 
 TEST_F(Phone, AScenesVideosAreCappedForTheDay) {

@@ -150,7 +150,10 @@ void CheckEveryCall(PlatformComponentBase& facade, const std::function<std::stri
 
 class RealJvm : public Test, public Phone {
 protected:
-    RealJvm() { Ask("takeNotes"); }
+    RealJvm() {
+        Ask("takeNotes");
+        facade.OpenEntryPoints();  // As the game's entry does.
+    }
     ~RealJvm() override {
         facade.GetNode().Destroy();  // Its Java objects must go before the bridge.
         Step();

@@ -155,7 +155,18 @@ void PlatformComponent::SetLockScreen(bool on) {
     }
 }
 
+void PlatformComponent::DataInitialized() {
+    _isDataInitialized = true;
+    for (const std::string& json : std::exchange(_pushesBeforeData, {})) Guarded([&] { ShuShuPush(json); });
+}
+
 void PlatformComponent::ShuShuPush(Text json) {
+    // An offer goes into a list that its component reads from the save as the data is initialised: added before, it
+    // would be saved alone over the stored ones.
+    if (!_isDataInitialized) {
+        _pushesBeforeData.emplace_back(json);
+        return;
+    }
     constexpr Text Tag = "ShuShuPush";
     CorvaneDebug::Log(Tag, Format("Received push: {0}", json));
     const auto push = FromJson<ShuShuPushData>(json);

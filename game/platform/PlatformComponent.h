@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/platform/PlatformComponentBase.h"
 
 namespace keepsake {
@@ -36,7 +39,10 @@ public:
     void DeepLinkData(Text json);
     void AttributionData(Text json);
     void ShuShuRemoteConfig(Text json);
+    /// A pushed offer that comes before the game's data is initialised waits for it.
     void ShuShuPush(Text json);
+    /// Called once the components have read the save: the pushed offers held until then are applied, in order.
+    void DataInitialized();
 
 private:
     void CallEntryPoint(Text entry, Text text) override;
@@ -49,6 +55,8 @@ private:
     std::optional<int> _lockScreenRequest;
     std::map<int, CorvanePayData> _productList;
     bool _isFireBaseRemoteConfigInit = false;
+    bool _isDataInitialized = false;
+    std::vector<std::string> _pushesBeforeData;
 };
 
 }  // namespace keepsake

@@ -218,7 +218,10 @@ TEST_F(Phone, EventsCarryTheirOwnKeysAndThenThePlayersState) {
 }
 
 TEST(EarlyMessages, WaitForTheGameAndKeepTheirOrder) {
-    TestGame game({.start = false});
+    // A pushed coupon joins those already stored, rather than being saved alone over them.
+    const std::string stored = R"([{"task_id":"","event_id":"kept","limit_time":"48","sale":"3","endTime":2000000000,)"
+                               R"("isShowed":true,"isUse":false}])";
+    TestGame game({.settings = {{"CouponListKey", stored}}, .start = false});
     for (const auto& [entry, text] : std::initializer_list<std::pair<std::string, std::string>>{
              {"DeepLinkData", R"({"mDeeplink":"k://open?c=3"})"},
              {"OnAttributionData", R"({"mNetwork":"Corvane Ads"})"},
@@ -235,7 +238,9 @@ TEST(EarlyMessages, WaitForTheGameAndKeepTheirOrder) {
     EXPECT_EQ(GameEntry::Platform->GetConfigInt("a"), 7);
     EXPECT_TRUE(GameEntry::Platform->IsFireBaseRemoteConfigInit());
     ASSERT_TRUE(GameEntry::Coupon->CurCoupon());
-    EXPECT_EQ(GameEntry::Coupon->CurCoupon()->Sale(), 2);
+    EXPECT_EQ(GameEntry::Coupon->CurCoupon()->Sale(), 3);
+    EXPECT_THAT(game.Settings().GetString("CouponListKey"),
+                AllOf(HasSubstr(R"("event_id":"kept")"), HasSubstr(R"("task_id":"t")")));
 }
 
 TEST(RewardedVideoDay, IsTheLocalOneAndIsStoredAsUtc) {

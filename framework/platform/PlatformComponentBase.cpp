@@ -1,6 +1,7 @@
 // The facade's backend, its messages and its device calls. Its other services have a file each in facade/.
 #include "framework/platform/PlatformComponentBase.h"
 
+#include "engine/core/Parse.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
@@ -23,6 +24,20 @@ namespace Action = CorvaneConstant::ActionName;
 
 PerRun<bool> isSdkStarted;
 
+// The reason without the text itself, which may hold a token: the JSON reader quotes what it read last, and a number
+// reader the whole value.
+std::string WithoutInput(const JsonError& error) {
+    const std::string_view reason = error.what();
+    return std::string(reason.substr(0, reason.find("; last read:")));
+}
+
+std::string WithoutInput(const ParseError& error) {
+    const std::string_view reason = error.what();
+    const size_t quoted = reason.rfind("\" is not ");
+    return quoted == std::string_view::npos ? std::string(reason)
+                                            : "the value" + std::string(reason.substr(quoted + 1));
+}
+
 }  // namespace
 
 PlatformComponentBase::PlatformComponentBase() = default;
@@ -33,7 +48,21 @@ void PlatformComponentBase::Bind(Binder& layout) {
 }
 
 void PlatformComponentBase::OnCreate() {
-    if (JavaBridge* bridge = JavaBridge::Current()) bridge->Received.Add(this, &PlatformComponentBase::Receive);
+    if (JavaBridge* bridge = JavaBridge::Current()) bridge->Received.Add(this, &PlatformComponentBase::Hear);
+}
+
+// The phone side may speak in the very first frame, before the entry has filled the slots that the entry points hand
+// their news to. Dropped there, a deep link or a pushed offer would be lost.
+void PlatformComponentBase::Hear(Text entry, Text text) {
+    if (_earlyMessages)
+        _earlyMessages->emplace_back(entry, text);
+    else
+        Receive(entry, text);
+}
+
+void PlatformComponentBase::OpenEntryPoints() {
+    for (const auto& [entry, text] : std::exchange(_earlyMessages, std::nullopt).value_or(EarlyMessages()))
+        Guarded([&] { Receive(entry, text); });
 }
 
 bool PlatformComponentBase::HasBridge() const {
@@ -56,7 +85,21 @@ void PlatformComponentBase::InitPlatform() {
         config.CustomStr(CorvaneConstant::Config::CustomJniBaseClassName));
 }
 
+// What comes from outside may be anything, so a text that does not parse is expected, and not a fault of the game's.
 void PlatformComponentBase::Receive(Text entry, Text text) {
+    const auto drop = [entry](const auto& error) {
+        CorvaneDebug::Error(Format("{0} dropped a message that does not parse: {1}", entry, WithoutInput(error)));
+    };
+    try {
+        CallEntryPoint(entry, text);
+    } catch (const JsonError& error) {
+        drop(error);
+    } catch (const ParseError& error) {
+        drop(error);
+    }
+}
+
+void PlatformComponentBase::CallEntryPoint(Text entry, Text text) {
     using Self = PlatformComponentBase;
     static const std::map<Text, void (Self::*)(Text)> entryPoints{
         {"AdStatusListen", &Self::AdStatusListen},

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "framework/platform/PlatformDiagnostics.h"
@@ -35,7 +37,8 @@ class PlatformComponentBase : public Component, public PlatformDiagnostics {
 public:
     using Text = std::string_view;
     using AdCallback = Callback<const CorvaneAdData&>;
-    using PayCallback = Callback<const CorvanePayData&>;
+    /// Hears null for a blank answer.
+    using PayCallback = Callback<const CorvanePayData*>;
     /// Hears null after a failed or cancelled login.
     using LoginCallback = Callback<const CorvaneNetLoginData*>;
     /// Hears the whole JSON text of a named reply.
@@ -116,8 +119,8 @@ public:
 
     // Purchases and login.
 
-    /// The next answer goes to the newest callback. With several purchases in flight, the further answers go to the
-    /// callbacks of their own ids.
+    /// The next answer goes to the newest callback, which it replaces. Further answers go to the restore, if one was
+    /// asked for, and are otherwise dropped.
     void ToPay(int payId, CorvanePayType payType, PayCallback callBack);
     virtual void ToPay(int payId, PayCallback callBack) { ToPay(payId, {}, std::move(callBack)); }
     /// The callback stays, and hears every answer that no purchase waits for.
@@ -180,11 +183,16 @@ public:
     void LogPerfStop(Text param);
     void RecordCustomException(Text name, Text reason, Text stackTrace) override;
 
+    /// The entry calls this once it has filled its slots. What the phone side sent before waits until then, and is
+    /// delivered now, in order.
+    void OpenEntryPoints();
+
     // Entry points, which the phone side calls by name. A text that does not parse throws, and the callback that waits
     // for it goes on waiting.
 
-    /// Calls the entry point of that name. An unknown name is a logged error.
-    virtual void Receive(Text entry, Text text);
+    /// Calls the entry point of that name. An unknown name, and a text that does not parse, are an error line that
+    /// names the entry point, and the message is dropped.
+    void Receive(Text entry, Text text);
     virtual void AdStatusListen(Text json);
     void OnVideoAdReward(Text json);
     virtual void PaymentDataList(Text json);
@@ -207,6 +215,8 @@ protected:
     bool IsShowingAd() const { return _isShowingAd; }
     /// Whether a final status of that kind of ad lets the next full-screen ad run.
     virtual bool ReleasesAdLock(AdsType type) const;
+    /// The entry point of that name; an unknown name is a logged error.
+    virtual void CallEntryPoint(Text entry, Text text);
     /// False, after logging an error, when an entry point did not get something that it cannot do without.
     static bool Require(bool present, Text entry, Text what);
 
@@ -214,14 +224,18 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    using EarlyMessages = std::vector<std::pair<std::string, std::string>>;
+
+    void Hear(Text entry, Text text);
     void InitPlatform();
     /// False when the ad was refused.
     bool AdmitAd(AdsType type, Text placeId, AdCallback callBack, Text forcedUnlockMessage);
-    PayCallback TakePayCallback(int payId);
     const CorvaneFBCData& ConfigEntry(Text key) const;
     void RequestReply(Text action, ParamBag param, ReplyCallback callBack);
 
     PlatformBackend _wantedBackend = PlatformBackend::Android;
+    /// Of the phone side, by entry point, until the entry points open.
+    std::optional<EarlyMessages> _earlyMessages = EarlyMessages();
     std::unique_ptr<CorvanePlatformInterface> _platform;
     std::optional<bool> _isDebug;
     NetworkWatch _network;
@@ -235,9 +249,8 @@ private:
     ByName<AdCallback> _adCallBacks;
     BannerStack _banners{*this};
 
+    /// Empty when nothing was asked for; holding an empty callback when the asker wanted no answer.
     std::optional<PayCallback> _toPayCallBack, _restoreCallBack;
-    /// By pay id.
-    std::map<int, PayCallback> _unansweredPays;
     LoginCallback _loginCallBack;
     bool _isGPLogin = false;
 

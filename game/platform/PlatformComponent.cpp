@@ -63,12 +63,12 @@ void PlatformComponent::ShowAd(AdsType type, Text placeId, AdCallback callBack, 
     PlatformComponentBase::ShowAd(type, placeId, std::move(callBack), px, py);
 }
 
-void PlatformComponent::Receive(Text entry, Text text) {
+void PlatformComponent::CallEntryPoint(Text entry, Text text) {
     if (entry == "DeepLinkData") return DeepLinkData(text);
     if (entry == "AttributionData" || entry == "OnAttributionData") return AttributionData(text);
     if (entry == "ShuShuRemoteConfig") return ShuShuRemoteConfig(text);
     if (entry == "ShuShuPush") return ShuShuPush(text);
-    PlatformComponentBase::Receive(entry, text);
+    PlatformComponentBase::CallEntryPoint(entry, text);
 }
 
 void PlatformComponent::AdStatusListen(Text json) {
@@ -97,10 +97,12 @@ void PlatformComponent::FireBaseRemoteConfigData(Text json) {
 void PlatformComponent::DeepLinkData(Text json) {
     CorvaneDebug::LogD("DeepLinkData = {0}", json);
     const auto link = FromJson<keepsake::DeepLinkData>(json);
-    if (!link || !Require(link->mDeeplink.has_value(), "DeepLinkData", "link")) return;
-    GameEntry::Analytics->OnShuShuTestEvent(*link->mDeeplink);
+    if (!link) return;
+    // A record without a link is still reported, and chooses nothing.
+    const std::string url = link->mDeeplink.value_or("");
+    GameEntry::Analytics->OnShuShuTestEvent(url);
 
-    const auto parts = Split(*link->mDeeplink, '?');
+    const auto parts = Split(url, '?');
     if (parts.size() < 2) return;
     for (const std::string& parameter : Split(parts[1], '&')) {
         const auto pair = Split(parameter, '=');
@@ -153,7 +155,18 @@ void PlatformComponent::SetLockScreen(bool on) {
     }
 }
 
+void PlatformComponent::DataInitialized() {
+    _isDataInitialized = true;
+    for (const std::string& json : std::exchange(_pushesBeforeData, {})) Guarded([&] { ShuShuPush(json); });
+}
+
 void PlatformComponent::ShuShuPush(Text json) {
+    // An offer goes into a list that its component reads from the save as the data is initialised: added before, it
+    // would be saved alone over the stored ones.
+    if (!_isDataInitialized) {
+        _pushesBeforeData.emplace_back(json);
+        return;
+    }
     constexpr Text Tag = "ShuShuPush";
     CorvaneDebug::Log(Tag, Format("Received push: {0}", json));
     const auto push = FromJson<ShuShuPushData>(json);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/platform/PlatformComponentBase.h"
 
 namespace keepsake {
@@ -7,7 +10,8 @@ namespace keepsake {
 /// The game's platform facade. It adds the store's prices, the links and attributions that choose the picture set, the
 /// remote lock screen, pushed offers, and a minute's rest between interstitials. The game has no leaderboards.
 ///
-/// In a layout: `extraChannel`, one more attribution network that chooses the second picture set.
+/// In a layout: `extraChannel`, the fifth of the attribution networks that choose the second picture set, "Corvane"
+/// when not given.
 class PlatformComponent : public PlatformComponentBase {
 public:
     void Bind(Binder& layout) override;
@@ -26,7 +30,6 @@ public:
 
     // Entry points.
 
-    void Receive(Text entry, Text text) override;
     void AdStatusListen(Text json) override;
     /// The first record of a product holds for the run.
     void PaymentDataList(Text json) override;
@@ -36,17 +39,24 @@ public:
     void DeepLinkData(Text json);
     void AttributionData(Text json);
     void ShuShuRemoteConfig(Text json);
+    /// A pushed offer that comes before the game's data is initialised waits for it.
     void ShuShuPush(Text json);
+    /// Called once the components have read the save: the pushed offers held until then are applied, in order.
+    void DataInitialized();
 
 private:
+    void CallEntryPoint(Text entry, Text text) override;
     bool ReleasesAdLock(AdsType) const override { return true; }
     bool IsDeepLinkChannel(Text network) const;
     void SetLockScreen(bool on);
 
-    std::string _extraChannel;
+    /// The makers' own ad network.
+    std::string _extraChannel = "Corvane";
     std::optional<int> _lockScreenRequest;
     std::map<int, CorvanePayData> _productList;
     bool _isFireBaseRemoteConfigInit = false;
+    bool _isDataInitialized = false;
+    std::vector<std::string> _pushesBeforeData;
 };
 
 }  // namespace keepsake

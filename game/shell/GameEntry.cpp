@@ -83,6 +83,7 @@ void GameEntry::Start() {
     FillGameSlots();
     CorvaneLogHelper::LogMessageReceived();
     Device::SetTargetFrameRate(FramesPerSecond);
+    if (Platform) Platform->OpenEntryPoints();
 }
 
 void GameEntry::FillFrameworkSlots() {

@@ -74,6 +74,56 @@ TEST_F(Shopping, AProductIsCancelledBoughtAndBoughtWithACoupon) {
     EXPECT_FALSE(game.Shows("200%"));
 }
 
+TEST_F(Shopping, AStoreAnswerSentAgainPaysNothingInThisRunOrTheNext) {
+    constexpr char First[] = R"({"mPayId":30,"mPayType":1,"mStatus":1,"mOrderId":"GPA.first"})";
+    constexpr char Second[] = R"({"mPayId":30,"mPayType":1,"mStatus":1,"mOrderId":"GPA.second"})";
+    const auto buyGems = [&] {
+        OpenShopTab();
+        game.ScrollTo(UIFormId::ShopView, "Product30");
+        game.Tap("Product30/Buy");
+        game.Wait(0.5);
+    };
+    const auto send = [&](std::string entry, std::string answer) {
+        game.Send(std::move(entry), std::move(answer));
+        game.Step(2);
+    };
+    const auto warnings = [&] {
+        int count = 0;
+        for (const LogCapture::Line& line : game.TakeLog())
+            count += line.type == LogType::Warning && Contains(line.text, "shopID=30, orderId=GPA.first");
+        return count;
+    };
+    game.SetSdk(SdkMode::Manual);
+    buyGems();
+    send("PaymentReturnData", First);
+    EXPECT_EQ(game.Gems(), 5);
+    game.ConfirmReward();
+
+    buyGems();
+    send("PaymentReturnData", First);
+    EXPECT_EQ(game.Gems(), 5);
+    EXPECT_EQ(game.PendingOrders(), R"({"30":0})") << "The second order waits for its own answer.";
+    EXPECT_EQ(warnings(), 1);
+
+    game.Restart(Driver::Ending::Kill);
+    game.SetSdk(SdkMode::Manual);
+    send("RecheckReturnData", First);
+    EXPECT_EQ(game.Gems(), 5);
+    EXPECT_EQ(game.PendingOrders(), R"({"30":0})");
+    EXPECT_EQ(warnings(), 1);
+
+    buyGems();
+    send("PaymentReturnData", Second);
+    EXPECT_EQ(game.Gems(), 10);
+    game.ConfirmReward();
+    for (const char* entry : {"PaymentReturnData", "RecheckReturnData"}) {
+        send(entry, First);
+        send(entry, Second);
+    }
+    EXPECT_EQ(game.Gems(), 10);
+    EXPECT_EQ(game.PendingOrders(), "{}");
+}
+
 TEST_F(Shopping, TheNovicePackIsSoldOnce) {
     OpenShopTab();
     game.Open(UIFormId::NoviceGiftView);

@@ -7,7 +7,6 @@
 namespace keepsake {
 
 void PlatformComponentBase::ToPay(int payId, CorvanePayType payType, PayCallback callBack) {
-    _unansweredPays[payId] = callBack;
     _toPayCallBack = std::move(callBack);
     Platform().ToPay(payId, payType);
 }
@@ -18,17 +17,17 @@ void PlatformComponentBase::RestorePurchases(PayCallback callBack) {
 }
 
 void PlatformComponentBase::PaymentReturnData(Text json) {
-    if (!_toPayCallBack && _unansweredPays.empty() && !_restoreCallBack) return;
-    if (const auto result = CorvaneModelBase::Create<CorvanePayData>(json))
-        TakePayCallback(result->mPayId)(*result);
-    else
-        _toPayCallBack.reset();
-}
-
-PlatformComponentBase::PayCallback PlatformComponentBase::TakePayCallback(int payId) {
-    const auto ownCallBack = _unansweredPays.extract(payId);
-    if (_toPayCallBack) return *std::exchange(_toPayCallBack, std::nullopt);
-    return ownCallBack ? ownCallBack.mapped() : _restoreCallBack.value_or(nullptr);
+    if (!_toPayCallBack && !_restoreCallBack) return;
+    const auto result = CorvaneModelBase::Create<CorvanePayData>(json);
+    const CorvanePayData* answer = result ? &*result : nullptr;
+    // Out of its slot before it runs, so that a purchase started inside it keeps its own callback. A restore answers
+    // once for each purchase it hands back, so its callback stays.
+    if (_toPayCallBack) {
+        const PayCallback toPay = *std::exchange(_toPayCallBack, std::nullopt);
+        toPay(answer);
+    } else {
+        (*_restoreCallBack)(answer);
+    }
 }
 
 void PlatformComponentBase::PaymentDataList(Text json) {

@@ -40,6 +40,7 @@ inline constexpr char LastConfirmTime[] = "LastConfirmTime";
 // Purchases and attribution.
 inline constexpr char IAPurchaseData[] = "IAPurchaseData";
 inline constexpr char PurchaseCount[] = "Purchase_Count";
+inline constexpr char IAPGrantedOrderIds[] = "IAPGrantedOrderIds";
 inline constexpr char FirstPurchaseTime[] = "first_purchase_time";
 inline constexpr char SingularPendingEvents[] = "Singular.PendingEvents";
 inline constexpr char SingularUnreadableEvents[] = "Singular.PendingEvents.Unreadable";  // Kept for a person to read.

@@ -20,6 +20,7 @@
 #include "game/offers/pushed/LimitPackComponent.h"
 #include "game/offers/signin/SigninComponent.h"
 #include "game/offers/starter/CommercialPackComponent.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/home/HomeComponent.h"
@@ -94,6 +95,7 @@ KEEPSAKE_SCRIPT(ProcedureInitData);
 void ProcedureInitData::OnEnter() {
     // Playing on with half the data could overwrite the rest.
     if (!Guarded(InitComponents)) return LoadingView::ShowNotice(StartupNotice::DamagedSave);
+    GameEntry::Platform->DataInitialized();
     if (Network::IsReachable()) return EnterMain();
     UIExtension::OpenUIForm(UIFormId::DisconnectionNetworkView, Callback<>(this, &ProcedureInitData::EnterMain));
 }

@@ -14,6 +14,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/time/TimeComponent.h"
+#include "game/store/purchases/GrantedOrderIds.h"
 #include "game/store/purchases/SimulatedPayResult.h"
 #include "game/store/shop/ShopComponent.h"
 #include "runtime/events/EventComponent.h"
@@ -73,7 +74,10 @@ void IAPComponent::ToPay(int shopID, CorvanePayType payType, IAPType type, int s
     OpenIAPLoadingView();
     GameEntry::Analytics->OnShuShuPurchaseEvent(Constant::AnalyticsID::PURCHASECLICK, shopID, source, GetPayNum(),
                                                 eventId, couponUse);
-    GameEntry::Platform->ToPay(shopID, payType, {this, &IAPComponent::PaymentReturnData});
+    // A blank answer tells nothing of the order, which stays for the recheck.
+    GameEntry::Platform->ToPay(shopID, payType, {this, [this](const CorvanePayData* answer) {
+                                                     if (answer) PaymentReturnData(*answer);
+                                                 }});
 }
 
 // No money is taken for an order that the next run would know nothing of.
@@ -110,6 +114,12 @@ void IAPComponent::HoldUntilNetworkTime(const CorvanePayData& data) {
 }
 
 void IAPComponent::OnPaySuccess(const CorvanePayData& data) {
+    // An answer the store sends again would otherwise pay the product's next order. That order, and the form that waits
+    // for it, are left to its own answer.
+    if (GrantedOrderIds::Contains(data.mOrderId)) {
+        CorvaneDebug::LogW0("IAP success already granted: shopID={0}, orderId={1}", data.mPayId, data.mOrderId);
+        return;
+    }
     CloseIAPLoadingView();
     const auto order = _orders.Find(data.mPayId);
     if (!order) {
@@ -147,6 +157,7 @@ void IAPComponent::Deliver(const CorvanePayData& data, IAPType type, IAPRewardDe
     // The components subscribed first and have granted by the time a view can throw. Were the order left pending then,
     // the recheck would grant it again.
     Guarded([&] { GameEntry::Event->FireNow(success); });
+    GrantedOrderIds::Remember(data.mOrderId);
     RemoveOrder(data.mPayId);
 }
 
@@ -214,7 +225,9 @@ void IAPComponent::CheckPendingOrders() {
     if (handled)
         CorvaneDebug::Log("Pending orders handled by IAP test helper on startup.");
     else
-        GameEntry::Platform->RestorePurchases({this, &IAPComponent::PaymentRestoreData});
+        GameEntry::Platform->RestorePurchases({this, [this](const CorvanePayData* restored) {
+                                                   if (restored) PaymentRestoreData(*restored);
+                                               }});
 }
 
 void IAPComponent::PaymentRestoreData(const CorvanePayData& data) {

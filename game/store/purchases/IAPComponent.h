@@ -18,9 +18,9 @@ struct CorvanePayData;
 /// feature calls `ToPay` with its own `IAPType`, and grants inside its handler of `IAPSuccessEventArgs`, which it
 /// subscribes in its `Init`. A refusal is announced, queued, as `OnIAPFailEventArgs`.
 ///
-/// The order is on disk before the store is asked for money, and leaves the disk in the same write as the grant. So
-/// grant in the handler itself, never in a later frame. An order that a run left open is decided by the store's recheck
-/// in the next, once the network time is known.
+/// The order is on disk before the store is asked for money, and leaves the disk in the same write as the grant and the
+/// store's order id, by which an answer sent again pays nothing. So grant in the handler itself, never in a later
+/// frame. An order that a run left open is decided by the store's recheck in the next, once the network time is known.
 class IAPComponent final : public Component {
 public:
     /// A developer tool may take over the check of the orders found at start, by answering true.

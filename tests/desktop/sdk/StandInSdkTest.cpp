@@ -27,7 +27,9 @@ protected:
     void Buy(int payId, CorvanePayType type = CorvanePayType::InApp) {
         game.Settings().SetString("IAPurchaseData", Format(R"({{"{0}":0}})", payId));
         game.Settings().SaveNow();
-        GameEntry::Platform->ToPay(payId, type, {this, [this](const CorvanePayData& one) { answers.push_back(one); }});
+        GameEntry::Platform->ToPay(payId, type, {this, [this](const CorvanePayData* one) {
+                                                     if (one) answers.push_back(*one);
+                                                 }});
     }
     CorvanePayData AwaitAnswer() {
         game.Until([this] { return !answers.empty(); }, "the store's answer", 1);

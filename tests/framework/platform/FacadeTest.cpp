@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
 #include "framework/platform/services/CorvaneGPLeaderboardService.h"
 #include "framework/platform/services/CorvaneGPSaveGameService.h"
@@ -18,8 +19,11 @@ protected:
     PlatformComponentBase::AdCallback Ad(std::string name) {
         return {&platform, [this, name](const CorvaneAdData& ad) { Note(name, static_cast<int>(ad.mStatus)); }};
     }
+    /// Notes "name:none" for a blank answer.
     PlatformComponentBase::PayCallback Pay(std::string name) {
-        return {&platform, [this, name](const CorvanePayData& paid) { Note(name, paid.mPayId); }};
+        return {&platform, [this, name](const CorvanePayData* paid) {
+                    paid ? Note(name, paid->mPayId) : heard.push_back(name + ":none");
+                }};
     }
     void Note(const std::string& name, int number) { heard.push_back(Format("{0}:{1}", name, number)); }
     void EndAd(AdsType type, CallBackStatus status) {
@@ -77,14 +81,29 @@ TEST_F(Facade, ARequestMadeInsideACallbackKeepsItsOwn) {
     EXPECT_THAT(heard, ElementsAre("ad:14", "pay:1", "login:2", "x:2"));
 }
 
-TEST_F(Facade, PayAnswersGoToPurchasesBeforeTheRestore) {
-    platform.PaymentReturnData("nobody waits, so nobody parses");
-    platform.ToPay(1, Pay("older"));
-    platform.ToPay(2, Pay("newer"));
-    platform.RestorePurchases(Pay("restore"));
-    EXPECT_THROW(platform.PaymentReturnData(R"({"mPayId":"2"})"), JsonError);
-    for (const int payId : {2, 9, 1, 1, 2}) AnswerPay(payId);
-    EXPECT_THAT(heard, ElementsAre("newer:2", "restore:9", "older:1", "restore:1", "restore:2"));
+TEST_F(Facade, APayAnswerGoesToThePurchaseOnceAndThenToTheRestore) {
+    struct Case {
+        bool restore;
+        std::vector<std::string> answers;
+        std::vector<std::string> heard;
+    };
+    // An answer is a pay id, or a text as it stands. Once asked for, the restore waits for the rest of the run.
+    for (const auto& [restore, answers, expected] : {
+             Case{false, {"2", "1", "not even read"}, {"pay:2"}},
+             Case{false, {"", "1"}, {"pay:none"}},
+             Case{true, {"2", "1", "3"}, {"pay:2", "restore:1", "restore:3"}},
+             Case{true, {"null", "", "1"}, {"pay:none", "restore:none", "restore:1"}},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(answers));
+        heard.clear();
+        platform.ToPay(1, Pay("older"));
+        platform.ToPay(1, Pay("pay"));
+        if (restore) platform.RestorePurchases(Pay("restore"));
+        EXPECT_THROW(platform.PaymentReturnData(R"({"mPayId":"2"})"), JsonError) << "and the purchase still waits";
+        for (const std::string& answer : answers)
+            platform.PaymentReturnData(TryParse<int>(answer) ? Format(R"({{"mPayId":{0}}})", answer) : answer);
+        EXPECT_EQ(heard, expected);
+    }
 }
 
 TEST_F(Facade, ALoginGoesToTheCallbackThatWaitedFirst) {

@@ -8,6 +8,7 @@
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/rewards/CurrencyComponent.h"
+#include "game/store/coupons/CouponComponent.h"
 #include "tests/game/TestGame.h"
 #include "tests/runtime/EventRecorder.h"
 #include "tests/support/TestZone.h"
@@ -51,7 +52,9 @@ TEST_F(Phone, LinksAndAttributionsChooseThePictureSet) {
     Send("DeepLinkData", R"({"mDeeplink":"keepsake://open?x=1&c=3"})");
     EXPECT_THAT(Sent("onUserProperty"), IsSupersetOf({R"({"get_singular_deepLink":"1"})", R"({"deeplink_id":"1"})"}));
     Send("DeepLinkData", R"({"mDeeplink":"keepsake://c=4"})");
-    EXPECT_THAT(Sent("onEventCount"), ElementsAre(R"({"SHUSHUIOSTEST":"keepsake://c=4","ShuShu":"true"})"));
+    Send("DeepLinkData", R"({"mIsDeferred":true})");
+    EXPECT_THAT(Sent("onEventCount"), ElementsAre(R"({"SHUSHUIOSTEST":"keepsake://c=4","ShuShu":"true"})",
+                                                  R"({"SHUSHUIOSTEST":"","ShuShu":"true"})"));
     Send("DeepLinkData", R"({"mDeeplink":"k://?c=5&c=x&c=6"})");
     EXPECT_THAT(game.TakeProblems(), SizeIs(1));
     EXPECT_THAT(changes.heard, ElementsAre(FieldsAre(3), FieldsAre(5)));
@@ -117,7 +120,7 @@ TEST_F(Phone, EveryEntryPointSurvivesNonsenseAndChangesNothing) {
                                                         {"FireBaseRemoteConfigData", "...EEEEE."},
                                                         {"DoCustomCallBack", "EEEEEEEEE"},
                                                         {"PlatformCallBack", "EEEEEEEEE"},
-                                                        {"DeepLinkData", "..EEEEEEE"},
+                                                        {"DeepLinkData", "...EEEE.."},
                                                         {"AttributionData", "...EEEE.."},
                                                         {"OnAttributionData", "...EEEE.."},
                                                         {"ShuShuRemoteConfig", "EEEEEEEEE"},
@@ -137,13 +140,32 @@ TEST_F(Phone, EveryEntryPointSurvivesNonsenseAndChangesNothing) {
         for (const std::string& text : nonsense) {
             game.Send(entry, text);
             game.Step();
-            errors += game.TakeProblems().empty() ? '.' : 'E';
+            int count = 0;
+            for (const LogCapture::Line& line : game.TakeLog()) {
+                EXPECT_NE(line.type, LogType::Exception) << entry << ' ' << text << ": " << line.text;
+                count += line.type == LogType::Error;
+            }
+            errors += count == 0 ? '.' : count == 1 ? 'E' : '+';
         }
         EXPECT_EQ(errors, expected) << entry;
     }
     EXPECT_EQ(game.Settings().Serialize(), settings);
     EXPECT_EQ(game.Forms(), forms);
     EXPECT_THAT(Sent("logException"), Not(IsEmpty())) << "errors reach the crash report";
+}
+
+TEST_F(Phone, ARefusedMessageIsNamedWithoutWhatItHeld) {
+    for (const auto& [entry, text] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"PaymentReturnData", R"({"mPayId":1,"mOrderId":"GPA.secret)"},
+             {"RecheckReturnData", R"({"mPayId":1,"mOrderId":secret})"},
+             {"DeepLinkData", R"({"mDeeplink":"k://?c=secret"})"},
+             {"ShuShuRemoteConfig", R"([{"config_type":"secret"}])"}}) {
+        GameEntry::Platform->RestorePurchases({});
+        game.Send(entry, text);
+        game.Step();
+        EXPECT_THAT(game.TakeProblems(), ElementsAre(AllOf(HasSubstr(entry + " dropped a message that does not parse"),
+                                                           Not(HasSubstr("secret")))));
+    }
 }
 
 TEST_F(Phone, AScenesVideosAreCappedForTheDay) {
@@ -193,6 +215,32 @@ TEST_F(Phone, EventsCarryTheirOwnKeysAndThenThePlayersState) {
                     event(R"("shop_id":"3","scene_id":"1","purchase_num":"2","event_id":"0","coupon_use":1,)" + common),
                     event(R"("adscene_id":10,"ecmp":"0","revenue":0.0,)" + common),
                     event(R"("girl_id":1,"cost_num":5,)" + common + R"(,"ticket_num":0,"redeem_num":0)")));
+}
+
+TEST(EarlyMessages, WaitForTheGameAndKeepTheirOrder) {
+    // A pushed coupon joins those already stored, rather than being saved alone over them.
+    const std::string stored = R"([{"task_id":"","event_id":"kept","limit_time":"48","sale":"3","endTime":2000000000,)"
+                               R"("isShowed":true,"isUse":false}])";
+    TestGame game({.settings = {{"CouponListKey", stored}}, .start = false});
+    for (const auto& [entry, text] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"DeepLinkData", R"({"mDeeplink":"k://open?c=3"})"},
+             {"OnAttributionData", R"({"mNetwork":"Corvane Ads"})"},
+             {"ShuShuRemoteConfig", R"([{"config_type":"1"}])"},
+             {"ShuShuRemoteConfig", R"([{"config_type":"174"}])"},
+             {"FireBaseRemoteConfigData", R"({"mValue":[{"mKey":"a","mValue":"7"}]})"},
+             {"ShuShuPush", R"({"task_id":"t","msg_type":"2","content":"{\"sale\":\"2\",\"limit_time\":\"1\"}"})"}})
+        game.Send(entry, text);
+    game.AwaitStart();
+
+    EXPECT_EQ(*Constant::DeepLinkIndex, 2);
+    EXPECT_FALSE(game.Settings().GetBool("ZBKey"));
+    EXPECT_FALSE(game.IsOpen(UIFormId::ZBView));
+    EXPECT_EQ(GameEntry::Platform->GetConfigInt("a"), 7);
+    EXPECT_TRUE(GameEntry::Platform->IsFireBaseRemoteConfigInit());
+    ASSERT_TRUE(GameEntry::Coupon->CurCoupon());
+    EXPECT_EQ(GameEntry::Coupon->CurCoupon()->Sale(), 3);
+    EXPECT_THAT(game.Settings().GetString("CouponListKey"),
+                AllOf(HasSubstr(R"("event_id":"kept")"), HasSubstr(R"("task_id":"t")")));
 }
 
 TEST(RewardedVideoDay, IsTheLocalOneAndIsStoredAsUtc) {

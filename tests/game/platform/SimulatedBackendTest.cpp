@@ -32,7 +32,9 @@ TEST(SimulatedBackend, AnswersByItselfEvenWhileTheGameStandsStill) {
     EXPECT_THAT(game.ended, ElementsAre(AT_RewardVideo));
 
     std::optional<CorvanePayData> paid;
-    GameEntry::Platform->ToPay(2, CorvanePayType::InApp, {&game, [&](const CorvanePayData& data) { paid = data; }});
+    GameEntry::Platform->ToPay(2, CorvanePayType::InApp, {&game, [&](const CorvanePayData* data) {
+                                                              if (data) paid = *data;
+                                                          }});
     EXPECT_EQ(std::pair(paid.value().mStatus, paid->mOrderId), std::pair(CallBackStatus::CALL_SUCCESS, std::string()));
     GameEntry::Platform->Login({}, 0);
     EXPECT_TRUE(GameEntry::Platform->IsGPLogin());

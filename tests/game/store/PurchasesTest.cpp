@@ -79,14 +79,24 @@ TEST_F(Purchases, AreOnDiskBeforeTheStoreIsAskedAndNotAskedForWhenTheDiskIsFull)
     EXPECT_EQ(game.TakeProblems().size(), 1u);
 }
 
-TEST_F(Purchases, AreBothGrantedWhenTwoAreInFlight) {
+TEST_F(Purchases, OfTwoInFlightTheLaterAnswerWaitsForTheRecheckAndEachPaysOnce) {
+    const CorvanePayData gold = game.Record(SmallGold), gems = game.Record(SmallGems);
     Buy(SmallGold);
     Buy(SmallGems);
-    game.Answer(game.Record(SmallGold));
-    game.Answer(game.Record(SmallGems));
+    game.Answer(gems);
+    game.Answer(gold);
+    EXPECT_EQ(game.Gems(), 5);
+    EXPECT_EQ(game.Gold(), 0) << "No purchase waited for it any more.";
+    EXPECT_EQ(game.PendingOrders(), R"({"27":0})");
 
+    game.Restart(Driver::Ending::Kill);
+    game.Send("PaymentReturnData", "");
+    game.Answer(gold);
+    EXPECT_EQ(game.Gold(), 0) << "A restore waits, and a consumable is not restored.";
+    for (const CorvanePayData& recheck : {gold, gems, gold}) game.Recheck(recheck);
     EXPECT_EQ(game.Gold(), SmallGoldAmount);
     EXPECT_EQ(game.Gems(), 5);
+    EXPECT_EQ(game.PendingOrders(), "{}");
 }
 
 TEST_F(Purchases, AreNotGrantedAgainBecauseAViewThrew) {

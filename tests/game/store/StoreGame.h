@@ -27,14 +27,19 @@ public:
     /// As stored.
     std::string PendingOrders() const { return Settings().GetString("IAPurchaseData"); }
 
+    /// Each record is a payment of its own unless it is given the id of another.
     static CorvanePayData Record(int payId, CallBackStatus status = CallBackStatus::CALL_SUCCESS,
-                                 std::string orderId = "GPA.1", CorvanePayType type = CorvanePayType::InApp) {
+                                 std::string orderId = NewOrderId(), CorvanePayType type = CorvanePayType::InApp) {
         CorvanePayData record;
         record.mPayId = payId;
         record.mStatus = status;
         record.mOrderId = std::move(orderId);
         record.mType = type;
         return record;
+    }
+    static std::string NewOrderId() {
+        static int serial = 0;
+        return Format("GPA.{0}", ++serial);
     }
     /// These two come over the bridge, and have been dealt with when they return.
     void Answer(const CorvanePayData& record) { Deliver("PaymentReturnData", ToJson(record)); }

@@ -150,7 +150,10 @@ void CheckEveryCall(PlatformComponentBase& facade, const std::function<std::stri
 
 class RealJvm : public Test, public Phone {
 protected:
-    RealJvm() { Ask("takeNotes"); }
+    RealJvm() {
+        Ask("takeNotes");
+        facade.OpenEntryPoints();  // As the game's entry does.
+    }
     ~RealJvm() override {
         facade.GetNode().Destroy();  // Its Java objects must go before the bridge.
         Step();
@@ -190,7 +193,8 @@ TEST_F(RealJvm, GivesResultsAndSendsAnswersToTheEntryPoints) {
     EXPECT_EQ(backend.CustomProjectMethodByString("projectQuestion", "é🎁"), "é🎁2");
 
     std::string orderId;
-    facade.ToPay(3, CorvanePayType::InApp, {&facade, [&](const CorvanePayData& paid) { orderId = paid.mOrderId; }});
+    facade.ToPay(3, CorvanePayType::InApp,
+                 {&facade, [&](const CorvanePayData* paid) { orderId = paid ? paid->mOrderId : "blank"; }});
     EXPECT_EQ(orderId, "") << "answers wait for the next frame";
     Step();
     EXPECT_EQ(orderId, "GPA.é🎁");

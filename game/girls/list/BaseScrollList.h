@@ -61,7 +61,6 @@ public:
         itemTemplate.SetActive(false);
 
         ScrollListAdapter& proxy = scroll.GetNode().GetOrAdd<ScrollListAdapter>();
-        _proxy = proxy;
         proxy.onUpdate.Add(this, &BaseScrollList::Update);
         proxy.onBeginDrag.Add(this, &BaseScrollList::OnBeginDrag);
         proxy.onDrag.Add(this, &BaseScrollList::OnDrag);
@@ -318,7 +317,6 @@ private:
     Ref<Node> _content;
     Ref<Node> _template;
     std::vector<Ref<Item>> _recycledItems;
-    Ref<ScrollListAdapter> _proxy;
 };
 
 }  // namespace keepsake

@@ -85,9 +85,13 @@ protected:
             if (picture->GetTexture()) names.push_back(picture->GetTexture()->Name());
         return names;
     }
-    /// Expects the pager to be at rest on this picture, and its controls to act on it.
+    /// Expects the pager to be at rest on this picture, alone on the screen, and its controls to act on it.
     void ExpectPage(int picId) const {
-        EXPECT_THAT(Pictures(UIFormId::DetailView), ElementsAre(std::to_string(picId)));
+        std::vector<std::string> inView;
+        for (const AlbumPicture* picture : game.Form(UIFormId::DetailView).GetNode().FindAllInChildren<AlbumPicture>())
+            if (picture->GetTexture() && picture->GetNode().WorldRect().Overlaps(game.Root().WorldRect()))
+                inView.push_back(picture->GetTexture()->Name());
+        EXPECT_THAT(inView, ElementsAre(std::to_string(picId)));
         EXPECT_EQ(UIExtension::GetUIForm<DetailView>(UIFormId::DetailView)->Current()->picId, picId);
     }
     /// The list's page comes before the cells.
@@ -235,7 +239,7 @@ TEST_F(Album, ThePagerStepsSwipesAndFlingsWithinWhatIsEarned) {
 
 TEST_F(Album, APictureThatArrivesLateIsDropped) {
     OpenPager(0);
-    auto& picture = game.Get("DetailItem/_imgPicture").node->Get<AlbumPicture>();
+    auto& picture = game.Get("item_0/_imgPicture").node->Get<AlbumPicture>();
     picture.Show(1011);
     picture.Show(1012);
     game.Wait(0.3);

@@ -23,6 +23,7 @@ struct AlbumData {
     PictureCategory Category = PictureCategory::MainLevel;
 
     bool IsEarned() const { return picId > 0; }
+    bool operator==(const AlbumData&) const = default;
     void DebugFields(auto& field) const {
         field("picId", picId), field("isLike", isLike), field("girlId", girlId), field("isUnlockPic", isUnlockPic);
         field("isHaveVideo", isHaveVideo), field("VideoSuffix", VideoSuffix);

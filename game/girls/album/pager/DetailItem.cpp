@@ -26,10 +26,14 @@ void DetailItem::OnCreate() {
 void DetailItem::SetData(int picId) {
     _picId = picId;
     _imgPicture->Show(picId);
-    _imgMark->SetActive(!GameEntry::Level->GetUnlockNormalPic(picId));
+    RefreshMark();
     // Offline it queues nothing; the next time the page is shown asks again.
     if (!GameEntry::Picture->HasPictureAssetExisted(picId))
         GameEntry::Picture->DownloadPicture(picId, PictureCategory::MainLevel, 0);
+}
+
+void DetailItem::RefreshMark() {
+    _imgMark->SetActive(!GameEntry::Level->GetUnlockNormalPic(_picId));
 }
 
 void DetailItem::OnDownloadEnd(const PictureDownloadEndEventArgs& end) {

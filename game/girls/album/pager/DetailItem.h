@@ -14,6 +14,8 @@ public:
     void Bind(Binder& layout) override;
 
     void SetData(int picId);
+    /// After the picture may have been unlocked.
+    void RefreshMark();
 
 private:
     void OnCreate() override;

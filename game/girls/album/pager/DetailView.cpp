@@ -12,7 +12,6 @@
 #include "game/girls/album/pager/AlbumSaving.h"
 #include "game/girls/album/pager/AutoHideUI.h"
 #include "game/girls/album/pager/DetailItem.h"
-#include "game/girls/list/ScrollListAdapter.h"
 #include "game/girls/roster/GirlsComponent.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/DebugLogger.h"
@@ -31,15 +30,12 @@ constexpr char BannerPlacement[] = "ba_001";
 constexpr Color LikedColor{253 / 255.0f, 43 / 255.0f, 84 / 255.0f, 1};
 constexpr Color UnlikedColor{1, 1, 1, 1};
 
-void RenderPage(Node& page, const AlbumData& slot, bool /*isFresh*/) {
-    page.Get<DetailItem>().SetData(slot.picId);
-}
-
 }  // namespace
 
 void DetailView::Bind(Binder& layout) {
     VessikBaseUIForm::Bind(layout);
     layout.Field("_TKScroll", _TKScroll);
+    layout.Field("_rectItemTK", _rectItemTK);
     layout.Field("_otherUI", _otherUI);
     layout.Field("_topContainer", _topContainer);
     layout.Field("_imgLike", _imgLike);
@@ -59,15 +55,23 @@ void DetailView::Bind(Binder& layout) {
 }
 
 AlbumData* DetailView::Current() {
-    return _currentIndex ? &_TKListView->GetItemForIndex(*_currentIndex) : nullptr;
+    return _currentIndex ? &_TKListView->GetItemForIndex(*_currentIndex).data : nullptr;
 }
 
 void DetailView::OnInit(const std::any& userData) {
     VessikBaseUIForm::OnInit(userData);
-    _TKListView.emplace(*_TKScroll).onRenderItem.Add({this, &RenderPage});
-    _turner.emplace(*_TKListView, *_TKScroll).Arrived.Add(this, &DetailView::OnArrived);
-    _TKListView->Pointer().onBeginDrag.Add(_otherUI.Get(), &AutoHideUI::Pause);
-    _TKListView->Pointer().onEndDrag.Add(_otherUI.Get(), &AutoHideUI::Restart);
+    _rectItemTK->SetSize(_TKScroll->Viewport().Size());
+    _TKListView.emplace(*_TKScroll, *_rectItemTK);
+    _TKListView->onRenderItem.Add(this, &DetailView::RenderPage);
+    _turner.emplace(*_TKListView).Arrived.Add(this, &DetailView::OnArrived);
+    _TKListView->onBeginDrag = {this, [this] {
+                                    _turner->OnBeginDrag();
+                                    _otherUI->Pause();
+                                }};
+    _TKListView->onEndDrag = {this, [this] {
+                                  _turner->OnEndDrag();
+                                  _otherUI->Restart();
+                              }};
 }
 
 void DetailView::OnOpen(const std::any& userData) {
@@ -95,11 +99,25 @@ void DetailView::OnClose(bool isShutdown, const std::any& userData) {
 void DetailView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     VessikBaseUIForm::OnUpdate(elapseSeconds, realElapseSeconds);
     _turner->Update();
+    for (const auto& shown : _TKListView->GetShowWingItems())
+        if (shown.item) FitPage(*shown.item);
 }
 
 void DetailView::Localization() {
     VessikBaseUIForm::Localization();
     RefreshView();
+}
+
+// Whether the page comes back to its own picture or not, the picture was let go when the page was hidden.
+void DetailView::RenderPage(ScrollListItem<AlbumData>& page, const AlbumData& slot, bool /*isFresh*/) {
+    FitPage(page);
+    page.GetNode().Get<DetailItem>().SetData(slot.picId);
+}
+
+void DetailView::FitPage(ScrollListItem<AlbumData>& page) const {
+    const Vec2 view = _TKScroll->Viewport().Size();
+    page.SetWidth(view.x);
+    page.SetHeight(view.y);
 }
 
 // Only the ids of `first` count: the caller's copy may be older than the last like.
@@ -108,6 +126,7 @@ void DetailView::SetData(const AlbumData& first) {
     if (slots.empty()) return;
     const auto found = std::ranges::find(slots, first.picId, &AlbumData::picId);
     const int index = found == slots.end() ? 0 : static_cast<int>(found - slots.begin());
+    _TKListView->Clear();
     _TKListView->AddRange(std::move(slots));
     _TKListView->ScrollToItem(index);
     OnArrived(index);
@@ -128,7 +147,8 @@ void DetailView::RefreshView() {
     _objVideoLock->SetActive(!GameEntry::Level->GetUnlockVideo(slot->picId));
     _txtGirlName->SetText(Localized(GameEntry::Girls->GirlsDataDic().At(slot->girlId).GirlName));
     RefreshLike(slot->isLike);
-    _TKScroll->RefreshShown();  // For the watermark.
+    for (const auto& shown : _TKListView->GetShowWingItems())
+        if (shown.item) shown.item->GetNode().Get<DetailItem>().RefreshMark();
     _otherUI->Restart();
 }
 

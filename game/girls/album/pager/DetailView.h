@@ -30,6 +30,9 @@ private:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void Localization() override;
 
+    void RenderPage(ScrollListItem<AlbumData>& page, const AlbumData& slot, bool isFresh);
+    /// The page is as large as the view, which grows with a taller window.
+    void FitPage(ScrollListItem<AlbumData>& page) const;
     void SetData(const AlbumData& first);
     void OnArrived(int index);
     void RefreshView();
@@ -44,7 +47,8 @@ private:
     void OnDownLoadVideBtnClick();
     void PlayVideoBtnClick();
 
-    Ref<RecyclingList> _TKScroll;
+    Ref<ScrollView> _TKScroll;
+    Ref<Node> _rectItemTK;
     Ref<AutoHideUI> _otherUI;
     Ref<TopContainer> _topContainer;
     Ref<Image> _imgLike;

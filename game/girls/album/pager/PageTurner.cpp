@@ -1,9 +1,7 @@
 #include "game/girls/album/pager/PageTurner.h"
 
 #include "engine/motion/Tweens.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
-#include "game/girls/list/BaseScrollList.h"
 
 namespace keepsake {
 
@@ -15,18 +13,15 @@ constexpr float SettleSeconds = 0.1f;
 
 }  // namespace
 
-PageTurner::PageTurner(BaseScrollList& pages, RecyclingList& view) : _pages(pages), _scroll(view.Scroll()) {
-    _scroll->DragBegan.Add(this, &PageTurner::Stop);
-    _scroll->DragEnded.Add(this, &PageTurner::OnDragEnded);
-    // The wheel turns pages by the list's own snapping.
-    view.SnapFinished.Add({this, [this](int index) { Arrived.Emit(index); }});
+PageTurner::PageTurner(HorizontalScrollList<AlbumData>& pages) : _pages(pages), _scroll(pages.scrollRect()) {
+    _scroll->SetWheelHandler({this, &PageTurner::OnWheel});
 }
 
 void PageTurner::Turn(int pages) {
-    const std::optional<int> nearest = _pages->GetInPosMinItem();
+    const auto* nearest = _pages->GetInPosMinItem();
     if (!nearest) return;
     Stop();
-    const int index = std::clamp(*nearest + pages, 0, _pages->ItemCount() - 1);
+    const int index = std::clamp(nearest->index + pages, 0, _pages->ItemCount() - 1);
     _pages->ScrollToItemLerp(index, MoveSeconds);
     _arrival = Tweens::Delay(MoveSeconds + SettleSeconds, {this, [this, index] { Arrived.Emit(index); }});
 }
@@ -37,7 +32,7 @@ void PageTurner::Stop() {
     _pages->Stop();
 }
 
-void PageTurner::OnDragEnded() {
+void PageTurner::OnEndDrag() {
     if (IsSlow())
         Turn(_scroll->Velocity().x <= 0 ? 1 : -1);
     else
@@ -50,6 +45,13 @@ void PageTurner::Update() {
 
 bool PageTurner::IsSlow() const {
     return std::abs(_scroll->Velocity().x) <= SpeedLimit;
+}
+
+void PageTurner::OnWheel(float notches) {
+    // A touch pad sends fractions of a notch.
+    _wheelNotches += notches;
+    if (std::abs(_wheelNotches) < 1) return;
+    Turn(std::exchange(_wheelNotches, 0) > 0 ? -1 : 1);
 }
 
 }  // namespace keepsake

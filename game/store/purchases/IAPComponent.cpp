@@ -255,7 +255,7 @@ std::optional<IAPType> IAPComponent::TryGetCurrentIAPType(int shopID) const {
 }
 
 int IAPComponent::GetPayNum() const {
-    return GameEntry::Setting->GetInt(Constant::Setting::PurchaseCount, 1);
+    return GameEntry::Setting->GetCount(Constant::Setting::PurchaseCount, 1);
 }
 
 void IAPComponent::PrintData() const {

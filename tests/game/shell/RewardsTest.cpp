@@ -20,6 +20,7 @@
 #include "game/store/DayValue.h"
 #include "game/store/bank/ReserveGoldCompent.h"
 #include "game/store/prizes/PrizeComponent.h"
+#include "game/store/purchases/IAPComponent.h"
 #include "tests/game/TestGame.h"
 #include "tests/runtime/EventRecorder.h"
 
@@ -70,6 +71,7 @@ std::vector<StoredCount> StoredCounts() {
     counts.push_back({"RewardVideoTotalCountKey", [] { return GameEntry::Ad->GetRewardVideoTotalCount(); }});
     counts.push_back({"PrizeAccumulateRewardProgress_1",
                       [] { return GameEntry::Prize->GetPrizeAccumulateRewardProgress(PrizeType::Bronze); }});
+    counts.push_back({"Purchase_Count", [] { return GameEntry::IAP->GetPayNum(); }});
     return counts;
 }
 

@@ -22,20 +22,22 @@ StoredOrders ReadStoredOrders() {
 
 }  // namespace
 
-void PendingOrders::Load() {
+void PendingOrders::Load(const PriceOf& priceOf) {
     _orders.Clear();
     for (const auto& [key, type] : ReadStoredOrders()) {
         if (const auto shopID = TryParse<int>(key))
-            _orders.Set(*shopID, {.type = type, .isFromEarlierRun = true});
+            _orders.Set(*shopID,
+                        {.type = type, .isFromEarlierRun = true, .priceAmountMicros = priceOf ? priceOf(*shopID) : 0});
         else
             CorvaneDebug::LogW0("A pending order has no shop id and is ignored: {0}", key);
     }
 }
 
-void PendingOrders::Place(int shopID, IAPType type, int source, std::string eventId, int couponUse) {
+void PendingOrders::Place(int shopID, IAPType type, int source, std::string eventId, int couponUse,
+                          float priceAmountMicros) {
     const bool isRetry = _orders.Contains(shopID);
     PendingOrder& order = _orders[shopID];
-    order = {type, order.isFromEarlierRun, isRetry, source, std::move(eventId), couponUse};
+    order = {type, order.isFromEarlierRun, isRetry, source, std::move(eventId), couponUse, priceAmountMicros};
     SavePayData();
 }
 

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "framework/foundation/CorvaneDebug.h"
 #include "framework/ui/Localized.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/OfferEvents.h"
@@ -53,7 +53,7 @@ int ShownDays(const MonthlyCardViewData& data) {
 /// A player who is offline is told why the button does nothing.
 bool CanTellTheDate() {
     if (RequireNetworkTime()) return true;
-    CorvaneDebug::Error(MonthlyCardComponent::NetworkTimeUnavailableMessage);
+    Log::Error(MonthlyCardComponent::NetworkTimeUnavailableMessage);
     return false;
 }
 

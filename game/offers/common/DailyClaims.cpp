@@ -1,6 +1,7 @@
 #include "game/offers/common/DailyClaims.h"
 
-#include "framework/foundation/CorvaneDebug.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/notices/MessageView.h"
 #include "game/shell/time/TimeComponent.h"
@@ -18,7 +19,7 @@ bool RequireNetworkTime() {
 int ReadStoredCount(std::string_view key) {
     const int count = GameEntry::Setting->GetInt(key);
     if (count >= 0) return count;
-    CorvaneDebug::Error(Format("The stored count {0} is negative: {1}", key, count));
+    Log::Error(Format("The stored count {0} is negative: {1}", key, count));
     GameEntry::Setting->Remove(key);
     return 0;
 }

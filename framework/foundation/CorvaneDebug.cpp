@@ -45,10 +45,6 @@ void CorvaneDebug::LogGreen(const FormatArg& message, StackTrace stack) {
     Log(message, LogColor("228B22"), stack);
 }
 
-void CorvaneDebug::LogError(const FormatArg& message, StackTrace stack) {
-    Log0(message, LogColor("FF0008"), stack);
-}
-
 void CorvaneDebug::Log(std::string_view tag, std::string_view message) {
     LogD("{0}={1}", tag, message);
 }

@@ -22,7 +22,8 @@ struct StackTrace {
 };
 
 /// The game's logger. Most writers are gated by `IsDeBug`; `Error`, `LogError` and those ending in 0 always write.
-/// Only lines of error level reach the crash report, and `LogError` is not one: it writes at info level.
+/// Only lines of error level reach the crash report. Problems of the game's own go through `Log` instead
+/// (docs/extending.md).
 ///
 ///     CorvaneDebug::Log("Shop opened");
 ///     CorvaneDebug::LogW("No price for item {0}.", id);  // Formats only when the gate is open.
@@ -42,7 +43,6 @@ public:
     static void Info(const FormatArg& message, LogColor color = InfoColor, StackTrace stack = StackTrace());
     static void Info0(const FormatArg& message, LogColor color = InfoColor, StackTrace stack = StackTrace());
     static void LogGreen(const FormatArg& message, StackTrace stack = StackTrace());
-    static void LogError(const FormatArg& message, StackTrace stack = StackTrace());
     /// These two write "tag=message".
     static void Log(std::string_view tag, std::string_view message);
     static void Info(std::string_view tag, std::string_view message);
@@ -54,6 +54,7 @@ public:
     static void LogWarning(const FormatArg& message, StackTrace stack = StackTrace());
     static void LogWarning0(const FormatArg& message, StackTrace stack = StackTrace());
     static void Error(const FormatArg& message, StackTrace stack = StackTrace());
+    static void LogError(const FormatArg& message, StackTrace stack = StackTrace()) { Error(message, stack); }
     static void LogE(const FormatArg& message, StackTrace stack);
     static void LogE0(const FormatArg& message, StackTrace stack = StackTrace());
 

@@ -48,6 +48,11 @@ const CorvanePayData* PlatformComponent::GetPayData(int payId) const {
     return found == _productList.end() ? nullptr : &found->second;
 }
 
+std::string PlatformComponent::GetPriceText(int payId) const {
+    const CorvanePayData* listed = GetPayData(payId);
+    return listed ? listed->mPrice : "-";
+}
+
 void PlatformComponent::ShowAd(AdsType type, Text placeId, AdCallback callBack, int px, int py) {
     const auto refuse = [&](Text reason) {
         CorvaneDebug::Log(reason);

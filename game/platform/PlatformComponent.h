@@ -18,6 +18,8 @@ public:
 
     /// The store's record of a product, with its price. Null when the store has not named it.
     const CorvanePayData* GetPayData(int payId) const;
+    /// What to show: the store's text, or "-" until its list has arrived.
+    std::string GetPriceText(int payId) const;
     /// Whether a remote configuration has arrived in this run.
     bool IsFireBaseRemoteConfigInit() const { return _isFireBaseRemoteConfigInit; }
 

@@ -78,6 +78,10 @@ void Fill(Ref<Kinds>&... slots) {
 
 KEEPSAKE_SCRIPT(GameEntry);
 
+bool GameEntry::IsMatchOnScreen() {
+    return Gaming->IsGameScene();
+}
+
 void GameEntry::Start() {
     FillFrameworkSlots();
     FillGameSlots();

@@ -73,6 +73,9 @@ public:
     static inline Ref<IAPComponent> IAP;
     static inline Ref<MonthlyCardComponent> MonthlyCard;
 
+    /// For the parts below the match that hold back while one is on screen.
+    static bool IsMatchOnScreen();
+
 private:
     void Start() override;
     void Update() override;

@@ -1,7 +1,8 @@
 #include "game/store/DayValue.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Parse.h"
-#include "framework/foundation/CorvaneDebug.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/time/TimeComponent.h"
 #include "runtime/settings/SettingComponent.h"
@@ -20,7 +21,7 @@ std::optional<int> DayValue::Read(std::string_view key) {
     const auto value =
         split == std::string::npos ? std::nullopt : TryParse<int>(stored.substr(split + Separator.size()));
     if (!value) {
-        CorvaneDebug::LogWarning0(Format("The setting {0} is damaged and is ignored: {1}", key, stored));
+        Log::Warning(Format("The setting {0} is damaged and is ignored: {1}", key, stored));
         return std::nullopt;
     }
     return stored.substr(0, stored.find(Separator.front())) == Today() ? value : std::nullopt;

@@ -3,6 +3,7 @@
 #include "game/data/rows/StoryRows.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/girls/roster/GirlsComponent.h"
+#include "runtime/events/EventComponent.h"
 #include "runtime/tables/DataTableComponent.h"
 #include "tests/scenarios/MatchScenario.h"
 

@@ -5,9 +5,9 @@
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
 #include "game/data/constants/AnalyticsNames.h"
+#include "game/data/enums/PlatformEnums.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
-#include "game/store/purchases/SimulatedPayResult.h"
 
 namespace keepsake {
 
@@ -56,7 +56,8 @@ void GMView::Bind(Binder& layout) {
 
 void GMView::OnOpen(const std::any& userData) {
     VessikBaseUIForm::OnOpen(userData);
-    _txtIAPState->SetText(SimulateIAPPayResultTypeNameDic.At(SimulateIAPPayResultType));
+    // The panel's purchase modes are not built, so none is chosen.
+    _txtIAPState->SetText(SimulateIAPPayResultTypeNameDic.At(None));
     GameEntry::Analytics->OnShuShuGMCodeEvent(Constant::AnalyticsID::CODESUCCESS);
 }
 

@@ -23,7 +23,8 @@ void MakePending(const IAPTestOrderData& order) {
     if (GameEntry::IAP->TryGetCurrentIAPType(order.ShopId) == order.IapType()) return;
     const PendingOrder plain;
     GameEntry::IAP->Orders().Remove(order.ShopId);
-    GameEntry::IAP->Orders().Place(order.ShopId, order.IapType(), plain.source, plain.eventId, plain.couponUse);
+    GameEntry::IAP->Orders().Place(order.ShopId, order.IapType(), plain.source, plain.eventId, plain.couponUse,
+                                   GameEntry::IAP->PriceAmountMicros(order.ShopId));
     GameEntry::Setting->Save();
 }
 

@@ -6,8 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
+// The extensions are declared in the core header's types, so they come after it.
+#include <GLES2/gl2ext.h>
 
 #include "engine/core/Clock.h"
 

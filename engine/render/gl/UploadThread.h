@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
 
 namespace keepsake {
 

@@ -2,6 +2,7 @@
 
 #include "game/data/enums/EconomyEnums.h"
 #include "game/data/enums/MatchEnums.h"
+#include "game/data/enums/ShellEnums.h"
 
 // News of a match. They are queued unless said otherwise.
 namespace keepsake {
@@ -14,6 +15,15 @@ struct GameStartEventArgs {
 /// At once: the match moves on.
 struct GameNextLevelEventArgs {
     int GameLevel = 0;
+};
+
+/// At once: the game screen is about to show a board, and the home screen's dialogs give way.
+struct GameBoardShowEventArgs {};
+
+/// At once: a match is being left for the tab bar, which the shell opens on `HomeTab`.
+struct GameExitEventArgs {
+    HomeTabType HomeTab{};
+    bool IsOpenView = false;
 };
 
 struct GamePauseEventArgs {

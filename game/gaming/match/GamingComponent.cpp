@@ -23,9 +23,6 @@
 #include "game/platform/DurezAnalytics.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
-#include "game/shell/home/HomeComponent.h"
-#include "game/shell/loading/LoadingView.h"
-#include "game/shell/main/MainView.h"
 #include "game/shell/sound/SoundExtension.h"
 #include "runtime/core/BaseComponent.h"
 #include "runtime/events/EventComponent.h"
@@ -144,8 +141,7 @@ void GamingComponent::BeginAttempt() {
 }
 
 void GamingComponent::ShowBoard() {
-    GameEntry::Home->StopHomeViewStep();
-    GameEntry::Home->ReleaseGiftPreloads();
+    GameEntry::Event->FireNow(GameBoardShowEventArgs{});
     if (UIExtension::HasUIForm(UIFormId::GamingView))
         GameEntry::Event->FireNow(GameStartEventArgs{Level()});
     else
@@ -164,13 +160,11 @@ void GamingComponent::RestartGame() {
 void GamingComponent::ExitGame(HomeTabType homeTabType, bool isOpenView) {
     AbandonAttempt();
     _isGameScene = false;
-    GameEntry::Home->SetGameToHome(true);
     SoundExtension::PlayMusic(SoundID::MainBGM);
     GameEntry::Picture->PriorityDownload(_context.PictureIDs, false);
 
-    LoadingView::OpenView();
-    if (isOpenView) GameEntry::Home->PrepareHomeResources(homeTabType);
-    UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{homeTabType, isOpenView});
+    // The home component shows the loading screen and opens the tab bar.
+    GameEntry::Event->FireNow(GameExitEventArgs{homeTabType, isOpenView});
     GameEntry::PropItem->ResetAllPropInfint();
     CloseOpenForms({UIFormId::GamingView, UIFormId::LevelGuideView, UIFormId::GameVictoryView, UIFormId::GameFailView});
     _gamingView = nullptr;

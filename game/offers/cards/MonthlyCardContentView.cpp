@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"

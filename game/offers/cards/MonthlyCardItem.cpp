@@ -8,9 +8,9 @@
 #include "framework/ui/Localized.h"
 #include "game/offers/cards/MonthCardRuleView.h"
 #include "game/offers/common/RewardCell.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
-#include "game/store/shop/ShopComponent.h"
 
 namespace keepsake {
 
@@ -60,7 +60,7 @@ void MonthlyCardItem::SetData(const MonthlyCardCardViewData& cardData, Callback<
     _txtName->SetText(Format("{0}:+{1}{2}", name, card.DurationDays, Localized("UI/Days")));
     _txtPower->SetText(Format("x{0}", card.RewardPower));
     _txtRewardPower->SetText(DiscountText(card));
-    _txtPrice->SetText(GameEntry::Shop->GetShopItemPrice(card.PayId));
+    _txtPrice->SetText(GameEntry::Platform->GetPriceText(card.PayId));
     _btnBuy->SetInteractable(cardData.CanBuy);
     ShowRewardsIn(_rewardCells, card.InstantRewards);
 }

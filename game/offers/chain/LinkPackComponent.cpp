@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Strings.h"
@@ -69,7 +70,7 @@ void AddUp(OfferRewards& totals, OfferReward reward) {
 }
 
 void LogUnreadable(std::string_view key, const FormatArg& value) {
-    CorvaneDebug::Error(Format("LinkPack ignoring stored {0}: {1}", key, value));
+    Log::Error(Format("LinkPack ignoring stored {0}: {1}", key, value));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/offers/common/OfferRewards.h"
 
-#include "framework/foundation/CorvaneDebug.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "game/girls/gifts/GiftComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rewards/RewardComponent.h"
@@ -17,7 +18,7 @@ OfferRewards PairRewards(const std::vector<int>& types, const std::vector<int>& 
 std::optional<OfferRewards> CheckedRewards(const std::vector<int>& types, const std::vector<int>& counts,
                                            std::string_view owner) {
     if (types.size() == counts.size()) return PairRewards(types, counts);
-    CorvaneDebug::Error(Format("{0}: reward type and count lengths do not match", owner));
+    Log::Error(Format("{0}: reward type and count lengths do not match", owner));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "game/offers/fail/FailLimitPackComponent.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scripts.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/data/constants/AnalyticsNames.h"
@@ -203,7 +204,7 @@ void FailLimitPackComponent::GetFailPackPush(const std::string& /*taskId*/, cons
     try {
         _pushData = FromJson<FailPackPushData>(content);
     } catch (const JsonError& error) {
-        CorvaneDebug::Error(Format("FailLimitPack failed to parse push data: {0}", error.what()));
+        Log::Error(Format("FailLimitPack failed to parse push data: {0}", error.what()));
     }
     if (!_pushData) return;
 
@@ -219,7 +220,7 @@ void FailLimitPackComponent::LoadPushData() {
     try {
         _pushData = GameEntry::Setting->GetObject<FailPackPushData>(Key::FailPackPushDataKey);
     } catch (const JsonError& error) {
-        CorvaneDebug::Error(Format("FailLimitPack failed to load push data: {0}", error.what()));
+        Log::Error(Format("FailLimitPack failed to load push data: {0}", error.what()));
     }
 }
 

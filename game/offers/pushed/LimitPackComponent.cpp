@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scripts.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/data/constants/AnalyticsNames.h"
@@ -32,7 +33,7 @@ using Constant::Setting::LimitPackListKey;
 constexpr int GemScene = 5, GoldScene = 11;
 
 void LogProblem(std::string_view format, const auto&... values) {
-    CorvaneDebug::Error("LimitPackComponent " + Format(format, values...));
+    Log::Error("LimitPackComponent " + Format(format, values...));
 }
 
 int SceneOf(RewardType type) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Parse.h"
 #include "engine/scene/Scripts.h"
-#include "framework/foundation/CorvaneDebug.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/ShellEvents.h"
 #include "game/data/events/StoreEvents.h"
@@ -92,7 +93,7 @@ std::optional<OfferRewards> RewardsOf(const CorvaneThreeDayPackRewardInfo& row) 
 const ShopItemInfo* CheckedFiveDayProduct(int payId) {
     const ShopItemInfo* product = GameEntry::Shop->GetShopItemInfoByPayId(payId);
     if (product && product->RewardType.size() == product->RewardNum.size()) return product;
-    CorvaneDebug::Error(Format("FiveDayPack invalid product configuration, PayId={0}", payId));
+    Log::Error(Format("FiveDayPack invalid product configuration, PayId={0}", payId));
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Scripts.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/data/constants/SettingKeys.h"
+#include "game/data/events/MatchEvents.h"
 #include "game/gaming/guide/GuideComponent.h"
 #include "game/gaming/match/GamingComponent.h"
 #include "game/offers/ladder/AdBenefitComponent.h"
@@ -12,10 +13,13 @@
 #include "game/shell/home/HomeKeys.h"
 #include "game/shell/home/popups/HomeSteps.h"
 #include "game/shell/home/popups/StarterOffer.h"
+#include "game/shell/loading/LoadingView.h"
+#include "game/shell/main/MainView.h"
 #include "game/shell/rewards/RewardComponent.h"
 #include "game/shell/time/TimeComponent.h"
 #include "game/store/bank/ReserveGoldCompent.h"
 #include "game/store/coupons/CouponComponent.h"
+#include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
 
 namespace keepsake {
@@ -39,6 +43,24 @@ KEEPSAKE_SCRIPT(HomeComponent);
 
 void HomeComponent::Bind(Binder& layout) {
     layout.Value("popUps", _popUps);
+}
+
+void HomeComponent::Init() {
+    _isFirstHome = true;
+    GameEntry::Event->Subscribe<GameBoardShowEventArgs>(this, &HomeComponent::OnGameBoardShow);
+    GameEntry::Event->Subscribe(this, &HomeComponent::OnGameExit);
+}
+
+void HomeComponent::OnGameBoardShow() {
+    StopHomeViewStep();
+    ReleaseGiftPreloads();
+}
+
+void HomeComponent::OnGameExit(const GameExitEventArgs& exit) {
+    SetGameToHome(true);
+    LoadingView::OpenView();
+    if (exit.IsOpenView) PrepareHomeResources(exit.HomeTab);
+    UIExtension::OpenUIForm(UIFormId::MainView, MainViewData{exit.HomeTab, exit.IsOpenView});
 }
 
 void HomeComponent::OpenHomeViewStep(HomeStep step, bool isGameBackHome, Callback<> endCallBack) {

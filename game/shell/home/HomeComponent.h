@@ -12,6 +12,8 @@
 
 namespace keepsake {
 
+struct GameExitEventArgs;
+
 /// The series of dialogs that greets the player on the home screen. It opens them one at a time, and withdraws them
 /// when the home screen goes or a match starts. A dialog that was opened as a step calls `OpenHomeViewStep` with that
 /// step when it closes. `HomeSteps` chooses the dialogs.
@@ -20,7 +22,7 @@ namespace keepsake {
 class HomeComponent final : public Component {
 public:
     void Bind(Binder& layout) override;
-    void Init() { _isFirstHome = true; }
+    void Init();
 
     /// `Start` begins a series, whose callback runs when it is through. Any other step continues the series. Nothing
     /// happens during a match.
@@ -44,6 +46,8 @@ public:
     void EndFirstHome() { _isFirstHome = false; }
 
 private:
+    void OnGameBoardShow();
+    void OnGameExit(const GameExitEventArgs& exit);
     void PrepareSteps(bool isGameBackHome);
     bool TakeGuidePropReward();
     void OpenNextHomeView();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Node.h"
 
 namespace keepsake {
 

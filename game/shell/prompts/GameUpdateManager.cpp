@@ -1,9 +1,10 @@
 #include "game/shell/prompts/GameUpdateManager.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
-#include "framework/foundation/CorvaneDebug.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/AppVersion.h"
 #include "game/shell/GameEntry.h"
@@ -27,7 +28,7 @@ void GameUpdateManager::CheckGameUpdate() {
     if (update.url.empty() || !IsNewer(platform.GetConfigStr("Latestersion"), AppVersion())) return;
     // A forced prompt whose button can do nothing would lock the player out.
     if (!GameUpdateView::IsStoreLink(update.url))
-        return CorvaneDebug::LogW0("The update address '{0}' is no web or market link.", update.url);
+        return Log::Warning(Format("The update address '{0}' is no web or market link.", update.url));
     UIExtension::OpenUIForm(UIFormId::GameUpdateView, update);
 }
 
@@ -37,7 +38,7 @@ bool GameUpdateManager::IsNewer(std::string_view latest, std::string_view instal
     for (size_t part = 0; part < VersionParts; ++part) {
         const std::optional<int> theirs = TryParse<int>(remote[part]), ours = TryParse<int>(local[part]);
         if (!theirs || !ours) {
-            CorvaneDebug::LogW0("The versions '{0}' and '{1}' cannot be compared.", installed, latest);
+            Log::Warning(Format("The versions '{0}' and '{1}' cannot be compared.", installed, latest));
             return false;
         }
         if (remote[part] != local[part]) return *ours < *theirs;

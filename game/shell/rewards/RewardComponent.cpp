@@ -37,7 +37,7 @@ void AddBooster(RewardType type, int count, int getType) {
 
 }  // namespace
 
-bool RewardComponent::Get(RewardType type, int count, int sceneID, int shopID, int getType, const std::string& eventId,
+void RewardComponent::Get(RewardType type, int count, int sceneID, int shopID, int getType, const std::string& eventId,
                           bool manualAdd) {
     using enum RewardType;
     const int source = getType >= 0 ? getType : sceneID;
@@ -72,7 +72,6 @@ bool RewardComponent::Get(RewardType type, int count, int sceneID, int shopID, i
             break;
         default: break;  // A coupon is made by its own component.
     }
-    return true;
 }
 
 int RewardComponent::NoAdsTicketCount() const {

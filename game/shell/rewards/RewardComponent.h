@@ -13,9 +13,9 @@ namespace keepsake {
 /// show afterwards: the reward form only displays.
 class RewardComponent final : public Component {
 public:
-    /// Grants and reports one reward; always true. The source reported is `getType`, or `sceneID` when that is
-    /// negative. The count of a gift or a girl is its id, and `manualAdd` is for gold that will fly in.
-    bool Get(RewardType type, int count, int sceneID = 0, int shopID = 0, int getType = -1,
+    /// Grants and reports one reward. The source reported is `getType`, or `sceneID` when that is negative. The count
+    /// of a gift or a girl is its id, and `manualAdd` is for gold that will fly in.
+    void Get(RewardType type, int count, int sceneID = 0, int shopID = 0, int getType = -1,
              const std::string& eventId = {}, bool manualAdd = false);
 
     int NoAdsTicketCount() const;

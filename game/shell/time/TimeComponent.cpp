@@ -1,6 +1,7 @@
 #include "game/shell/time/TimeComponent.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Binder.h"
@@ -78,11 +79,11 @@ Routine TimeComponent::RequestNetworkTime() {
 }
 
 void TimeComponent::AcceptNetworkTime(const HttpResponse& response) {
-    if (!response.Succeeded()) return CorvaneDebug::Error("Failed to get network time: " + response.error);
+    if (!response.Succeeded()) return Log::Error("Failed to get network time: " + response.error);
     const std::string header = response.Header("Date");
-    if (header.empty()) return CorvaneDebug::Error("Date header not found in response.");
+    if (header.empty()) return Log::Error("Date header not found in response.");
     const std::optional<DateTime> utc = DateTime::TryParseExact(header, HttpDatePattern);
-    if (!utc) return CorvaneDebug::Error("Failed to parse date string: " + header);
+    if (!utc) return Log::Error("Failed to parse date string: " + header);
 
     const DateTime oldTime = CurrentTime();
     SetBase(utc->ToLocal(), true);
@@ -102,7 +103,7 @@ void TimeComponent::CompleteRequest() {
         try {
             callback();
         } catch (const std::exception& error) {
-            CorvaneDebug::Error(std::string("Network time callback failed: ") + error.what());
+            Log::Error(std::string("Network time callback failed: ") + error.what());
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Scripts.h"
 #include "framework/foundation/CorvaneDebug.h"
@@ -37,7 +38,7 @@ std::optional<T> ReadOrWarn(std::string_view json, std::string_view what) {
     try {
         return FromJson<T>(json);
     } catch (const JsonError& error) {
-        CorvaneDebug::LogW0("{0} cannot be read and is ignored: {1}", what, error.what());
+        Log::Warning(Format("{0} cannot be read and is ignored: {1}", what, error.what()));
         return std::nullopt;
     }
 }
@@ -88,7 +89,7 @@ void CouponComponent::GetCouponPush(const std::string& taskId, const std::string
     if (jsonStr.empty()) return;
     auto coupon = ReadOrWarn<CouponData>(jsonStr, "A pushed coupon");
     if (!coupon || !coupon->HasIntegerTerms()) {
-        CorvaneDebug::LogW0("A pushed coupon without whole-number terms is dropped: {0}", jsonStr);
+        Log::Warning(Format("A pushed coupon without whole-number terms is dropped: {0}", jsonStr));
         return;
     }
     coupon->task_id = taskId;

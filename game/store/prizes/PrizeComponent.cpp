@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scripts.h"
@@ -60,7 +61,7 @@ void PrizeComponent::LoadRecord() {
         if (auto record = GameEntry::Setting->GetObject<std::vector<WonEntry>>(PrizeRecord))
             _prizeRecord = std::move(*record);
     } catch (const JsonError& error) {
-        CorvaneDebug::LogW0("The setting {0} is damaged and is ignored: {1}", PrizeRecord, error.what());
+        Log::Warning(Format("The setting {0} is damaged and is ignored: {1}", PrizeRecord, error.what()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/store/prizes/PrizeInfo.h"
 
-#include "framework/foundation/CorvaneDebug.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "game/data/rows/StoreRows.h"
 #include "game/gaming/boosters/RewardTypeUtility.h"
 
@@ -12,7 +13,7 @@ int FirstOrZero(const std::vector<int>& values) {
 }
 
 std::nullopt_t Refuse(const PrizeInfo& entry, std::string_view reason) {
-    CorvaneDebug::LogError(
+    Log::Error(
         Format("Prize pool configuration parsing failed, PrizeId={0}, BoxID={1}, Type={2}, Item={3}, Number={4}. "
                "Reason: {5}",
                entry.Id, entry.PrizeType, entry.Type, entry.RawItemId, entry.RawNumber, reason));

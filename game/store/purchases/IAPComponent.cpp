@@ -8,15 +8,12 @@
 #include "game/data/Constant.h"
 #include "game/data/constants/AnalyticsNames.h"
 #include "game/data/events/StoreEvents.h"
-#include "game/gaming/match/GamingComponent.h"
 #include "game/platform/DurezAnalytics.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/forms/UIExtension.h"
 #include "game/shell/time/TimeComponent.h"
 #include "game/store/purchases/GrantedOrderIds.h"
-#include "game/store/purchases/SimulatedPayResult.h"
-#include "game/store/shop/ShopComponent.h"
 #include "runtime/events/EventComponent.h"
 #include "runtime/settings/SettingComponent.h"
 
@@ -54,18 +51,16 @@ std::optional<IAPType> ResolveRestoreIAPType(const CorvanePayData& data) {
 KEEPSAKE_SCRIPT(IAPComponent);
 
 void IAPComponent::Init() {
-    _orders.Load();
+    _orders.Load([this](int shopID) { return PriceAmountMicros(shopID); });
     _isDataInitialized = true;
     ProcessPendingIAPAfterNetworkTime();
 }
 
 void IAPComponent::ToPay(int shopID, CorvanePayType payType, IAPType type, int source, const std::string& eventId,
                          int couponUse) {
-    CorvaneDebug::LogD(
-        "IAP start pay: shopID={0}, payType={1}, iAPType={2}, source={3}, eventId={4}, couponUse={5}, "
-        "gmSimulateType={6}",
-        shopID, payType, type, source, eventId, couponUse, SimulateIAPPayResultType);
-    _orders.Place(shopID, type, source, eventId, couponUse);
+    CorvaneDebug::LogD("IAP start pay: shopID={0}, payType={1}, iAPType={2}, source={3}, eventId={4}, couponUse={5}",
+                       shopID, payType, type, source, eventId, couponUse);
+    _orders.Place(shopID, type, source, eventId, couponUse, PriceAmountMicros(shopID));
     if (!GameEntry::Setting->SaveNow()) {
         RefuseUnrecordedOrder(shopID, payType);
         return;
@@ -142,9 +137,8 @@ void IAPComponent::ReportSuccess(const CorvanePayData& data, const PendingOrder&
     GameEntry::Analytics->OnShuShuPurchaseSuccessEvent(Constant::AnalyticsID::PURCHASESUCCESS, data.mPayId,
                                                        order.source, data.mOrderId, GetPayNum(), order.eventId,
                                                        order.couponUse, order.isFromEarlierRun ? 1 : 0);
-    GameEntry::Analytics->OnShuShuUserAddDic(
-        Constant::AnalyticsID::TOTAL_PURCHASE,
-        TruncateToLong(GameEntry::Shop->GetShopItemPriceAmountMicros(data.mPayId)));
+    GameEntry::Analytics->OnShuShuUserAddDic(Constant::AnalyticsID::TOTAL_PURCHASE,
+                                             TruncateToLong(order.priceAmountMicros));
 
     if (GameEntry::Setting->GetBool(Constant::Setting::FirstPurchaseTime)) return;
     GameEntry::Setting->SetBool(Constant::Setting::FirstPurchaseTime, true);
@@ -234,7 +228,7 @@ void IAPComponent::PaymentRestoreData(const CorvanePayData& data) {
     const auto type = ResolveRestoreIAPType(data);
     if (!type) {
         CorvaneDebug::LogD("IAP restore ignored: shopID={0}", data.mPayId);
-    } else if (GameEntry::Gaming->IsGameScene()) {
+    } else if (GameEntry::IsMatchOnScreen()) {
         _pendingRestoreRewardList.push_back(std::make_shared<CorvanePayData>(data));
         CorvaneDebug::LogD("IAP restore reward delayed until home: shopID={0}, type={1}", data.mPayId, *type);
     } else {
@@ -245,7 +239,7 @@ void IAPComponent::PaymentRestoreData(const CorvanePayData& data) {
 }
 
 void IAPComponent::ProcessPendingRestoreRewards() {
-    if (GameEntry::Gaming->IsGameScene() || UIExtension::HasUIForm(UIFormId::GamingView)) return;
+    if (GameEntry::IsMatchOnScreen() || UIExtension::HasUIForm(UIFormId::GamingView)) return;
     for (const SharedPayData& restored : std::exchange(_pendingRestoreRewardList, {})) PaymentRestoreData(*restored);
 }
 
@@ -256,6 +250,12 @@ std::optional<IAPType> IAPComponent::TryGetCurrentIAPType(int shopID) const {
 
 int IAPComponent::GetPayNum() const {
     return GameEntry::Setting->GetCount(Constant::Setting::PurchaseCount, 1);
+}
+
+float IAPComponent::PriceAmountMicros(int shopID) const {
+    float price = 0;
+    TellPriceAmountMicros(shopID, price);
+    return price;
 }
 
 void IAPComponent::PrintData() const {

@@ -25,6 +25,9 @@ class IAPComponent final : public Component {
 public:
     /// A developer tool may take over the check of the orders found at start, by answering true.
     Callback<bool&> TryHandlePendingOrderCheckOnIAPInit;
+    /// The shop answers with a product's price, which an order keeps for the report of its success. Unanswered, the
+    /// price is 0.
+    Callback<int, float&> TellPriceAmountMicros;
 
     void Init();
     bool IsInitialized() const { return _isDataInitialized; }
@@ -52,6 +55,8 @@ public:
     void RemoveOrder(int shopID);
     /// The ordinal that the next successful purchase will carry, from 1.
     int GetPayNum() const;
+    /// In millionths of the store's currency, as the shop lists it now.
+    float PriceAmountMicros(int shopID) const;
     /// Logs the pending orders.
     void PrintData() const;
 

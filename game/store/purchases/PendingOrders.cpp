@@ -1,7 +1,8 @@
 #include "game/store/purchases/PendingOrders.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Parse.h"
-#include "framework/foundation/CorvaneDebug.h"
 #include "game/data/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "runtime/settings/SettingComponent.h"
@@ -15,27 +16,29 @@ StoredOrders ReadStoredOrders() {
     try {
         return GameEntry::Setting->GetObject<StoredOrders>(Constant::Setting::IAPurchaseData).value_or(StoredOrders());
     } catch (const JsonError& error) {
-        CorvaneDebug::LogW0("The pending orders are damaged and are ignored: {0}", error.what());
+        Log::Warning(Format("The pending orders are damaged and are ignored: {0}", error.what()));
         return {};
     }
 }
 
 }  // namespace
 
-void PendingOrders::Load() {
+void PendingOrders::Load(const PriceOf& priceOf) {
     _orders.Clear();
     for (const auto& [key, type] : ReadStoredOrders()) {
         if (const auto shopID = TryParse<int>(key))
-            _orders.Set(*shopID, {.type = type, .isFromEarlierRun = true});
+            _orders.Set(*shopID,
+                        {.type = type, .isFromEarlierRun = true, .priceAmountMicros = priceOf ? priceOf(*shopID) : 0});
         else
-            CorvaneDebug::LogW0("A pending order has no shop id and is ignored: {0}", key);
+            Log::Warning(Format("A pending order has no shop id and is ignored: {0}", key));
     }
 }
 
-void PendingOrders::Place(int shopID, IAPType type, int source, std::string eventId, int couponUse) {
+void PendingOrders::Place(int shopID, IAPType type, int source, std::string eventId, int couponUse,
+                          float priceAmountMicros) {
     const bool isRetry = _orders.Contains(shopID);
     PendingOrder& order = _orders[shopID];
-    order = {type, order.isFromEarlierRun, isRetry, source, std::move(eventId), couponUse};
+    order = {type, order.isFromEarlierRun, isRetry, source, std::move(eventId), couponUse, priceAmountMicros};
     SavePayData();
 }
 

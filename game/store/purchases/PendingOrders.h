@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,16 +22,21 @@ struct PendingOrder {
     int source = 1;
     std::string eventId = "0";
     int couponUse = 1;
+    /// In millionths of the store's currency, as the shop listed it when the order was placed or found.
+    float priceAmountMicros = 0;
 };
 
 /// The pending orders by shop id, at most one for each, kept in the settings as {"3":0,"75":8}.
 class PendingOrders {
 public:
-    /// Damaged text is logged and counts as no orders.
-    void Load();
+    /// A product's price for the reports, by shop id.
+    using PriceOf = std::function<float(int)>;
+
+    /// Damaged text is logged and counts as no orders. Without `priceOf` the orders found have no price.
+    void Load(const PriceOf& priceOf = {});
 
     /// Replaces the details of an order that stands already.
-    void Place(int shopID, IAPType type, int source, std::string eventId, int couponUse);
+    void Place(int shopID, IAPType type, int source, std::string eventId, int couponUse, float priceAmountMicros);
     /// False when there was none.
     bool Remove(int shopID);
 

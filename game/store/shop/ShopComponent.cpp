@@ -25,8 +25,6 @@
 namespace keepsake {
 namespace {
 
-constexpr char UnknownPrice[] = "-";
-
 // Places, as the reports number them.
 constexpr int BoughtGemsScene = 1;
 constexpr int BoughtGoldScene = 8;
@@ -62,6 +60,8 @@ void ShopComponent::Init() {
     CheckIsNewBie();
     GameEntry::Event->Subscribe(this, &ShopComponent::OnTimeChanged);
     GameEntry::Event->Subscribe(this, &ShopComponent::OnIAPSuccess);
+    GameEntry::IAP->TellPriceAmountMicros = {
+        this, [this](int payId, float& price) { price = GetShopItemPriceAmountMicros(payId); }};
     _discounts.EnsureDailyDiscountShopRefreshed();
     _isInitialized = true;
 }
@@ -73,7 +73,7 @@ void ShopComponent::LoadProducts() {
             .Id = row.Id,
             .PayId = row.ShopID,
             .ShopItemType = static_cast<ShopItemType>(row.ShopType),
-            .Price = listed ? listed->mPrice : UnknownPrice,
+            .Price = GameEntry::Platform->GetPriceText(row.ShopID),
             .PriceUnit = listed ? listed->mPriceCurrencyCode : row.LocalPriceUnit,
             .Title = row.ShopText,
             .Icon = row.ShopIcon,
@@ -134,8 +134,7 @@ int ShopComponent::GetShopItemRewardNum(const ShopItemInfo& item, RewardType typ
 }
 
 std::string ShopComponent::GetShopItemPrice(int payId) const {
-    const auto listed = GameEntry::Platform->GetPayData(payId);
-    return listed ? listed->mPrice : UnknownPrice;
+    return GameEntry::Platform->GetPriceText(payId);
 }
 
 float ShopComponent::GetShopItemPriceAmountMicros(int payId) const {

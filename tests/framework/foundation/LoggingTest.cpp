@@ -72,12 +72,12 @@ TEST_F(Logging, EachOverloadWritesTheLineItsCallerMeans) {
     CorvaneDebug::LogW("{braces}");
     CorvaneDebug::LogE("{0} and {1}", 1, true);
     CorvaneDebug::LogE("failed", StackTrace("here"));
-    CorvaneDebug::LogError("mild");
+    CorvaneDebug::LogError("mild");  // Ungated, and an error like the others.
 
     std::vector<std::string> lines;
     for (const auto& [type, text] : log.Lines()) lines.push_back(Format("{0}{1}", type, text));
     EXPECT_THAT(lines, ElementsAre("Log>> tag=message \n \n", "Log>> tinted \n \n", "Warning>> {braces} \n \n",
-                                   "Error>> 1 and True \n \n", "Error>> failed \n \nhere", "Log>> mild \n \n"));
+                                   "Error>> 1 and True \n \n", "Error>> failed \n \nhere", "Error>> mild \n \n"));
     log.TakeProblems();
 }
 
@@ -88,12 +88,13 @@ TEST_F(Logging, AnErrorIsReportedOnceEvenWhenReportingLogsAnother) {
     Log::Error("Early: before the slot is filled");
     CorvaneGameEntryBase::Platform = platform;
     Log::Warning("Not: this");
-    CorvaneDebug::LogError("nor this");
+    CorvaneDebug::LogError("but this");
     Log::Write(LogType::Exception, "Overflow: at 12:30 ");
     CorvaneDebug::Error("plain");
 
-    EXPECT_THAT(platform.reports, ElementsAre("Overflow|at 12:30", "Exception|>> plain \n \n"));
-    EXPECT_EQ(log.TakeProblems().size(), 5u);
+    EXPECT_THAT(platform.reports,
+                ElementsAre("Exception|>> but this \n \n", "Overflow|at 12:30", "Exception|>> plain \n \n"));
+    EXPECT_EQ(log.TakeProblems().size(), 6u);
 }
 
 TEST_F(Logging, TheLocalFileHasEveryLineAtOnce) {

@@ -188,17 +188,24 @@ TEST_F(Purchases, RestoredInAMatchWaitUntilItIsOver) {
     EXPECT_EQ(game.Gold(), NoviceGold);
 }
 
-TEST(PurchaseReports, HoldAPriceBeyondTheRangeOfAnInt) {
-    StoreGame game({.start = false});
-    game.Send("PaymentDataList", R"({"mType":1,"mValue":[{"mPayId":27,"mPriceAmountMicros":4096000000}]})");
-    game.AwaitStart();
-    GameEntry::Shop->BuyShopItem(SmallGold, InApp);
-    game.Wait(1);
+// The price is one beyond the range of an int. An order of an earlier run is priced when it is found at start.
+TEST(PurchaseReports, HoldTheShopsPriceOfAnOrderPlacedNowOrFoundAtStart) {
+    for (const bool isFromEarlierRun : {false, true}) {
+        SCOPED_TRACE(isFromEarlierRun ? "found at start" : "placed now");
+        const std::string stored = isFromEarlierRun ? R"({"27":0})" : "{}";
+        StoreGame game({.settings = {{"IAPurchaseData", stored}}, .start = false});
+        game.SetSdk(SdkMode::Manual);
+        game.Send("PaymentDataList", R"({"mType":1,"mValue":[{"mPayId":27,"mPriceAmountMicros":4096000000}]})");
+        game.AwaitStart();
+        if (!isFromEarlierRun) GameEntry::Shop->BuyShopItem(SmallGold, InApp);
+        game.Recheck(game.Record(SmallGold));
 
-    std::vector<std::string> properties;
-    for (const JavaCall& call : game.TakeCalls())
-        if (call.method == "onUserProperty") properties.push_back(std::get<std::string>(call.args.at(1)));
-    EXPECT_THAT(properties, testing::Contains(R"({"total_purchase":4096000000})"));
+        std::vector<std::string> properties;
+        for (const JavaCall& call : game.TakeCalls())
+            if (call.method == "onUserProperty") properties.push_back(std::get<std::string>(call.args.at(1)));
+        EXPECT_THAT(properties, testing::Contains(R"({"total_purchase":4096000000})"));
+        EXPECT_EQ(game.Gold(), SmallGoldAmount);
+    }
 }
 
 TEST(DamagedStoreSettings, AreReadAsAbsent) {

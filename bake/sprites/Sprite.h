@@ -18,6 +18,7 @@ struct Sprite {
     int width = 0;
     int height = 0;
     std::array<int, 4> border{};  ///< Left, top, right, bottom; all 0 unless sliced.
+    std::array<int, 2> native{};  ///< The size asked for as its own, when the sheet gives one apart from `width`.
     std::string svg;              ///< A whole document, with just the definitions it uses.
     std::string file;
     int row = 0;

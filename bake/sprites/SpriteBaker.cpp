@@ -41,9 +41,11 @@ std::vector<Sprite> ReadSprites(BakePlan& plan) {
 std::string IndexEntry(const AtlasPage::Placement& placement, size_t page) {
     const Sprite& sprite = *placement.sprite;
     const bool isSliced = sprite.border != decltype(sprite.border){};
-    return fmt::format(R"("{}":{{"page":{},"rect":[{},{},{},{}]{}}})", sprite.name, page, placement.x + SpritePadding,
+    const bool hasNative = sprite.native != decltype(sprite.native){};
+    return fmt::format(R"("{}":{{"page":{},"rect":[{},{},{},{}]{}{}}})", sprite.name, page, placement.x + SpritePadding,
                        placement.y + SpritePadding, sprite.width, sprite.height,
-                       isSliced ? fmt::format(R"(,"border":[{}])", fmt::join(sprite.border, ",")) : "");
+                       isSliced ? fmt::format(R"(,"border":[{}])", fmt::join(sprite.border, ",")) : "",
+                       hasNative ? fmt::format(R"(,"native":[{}])", fmt::join(sprite.native, ",")) : "");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 // A sprite with more pixels is a backdrop. It gets a page to itself, which only the screens that show it load.
 constexpr int BackdropPixels = 768 * 768;
 
-const std::set<std::string> KnownAttributes = {"name", "size", "view", "border", "for", "page"};
+const std::set<std::string> KnownAttributes = {"name", "size", "view", "border", "native", "for", "page"};
 
 int ToPixels(double units) {
     const double pixels = std::round(units * SpriteScale);
@@ -36,6 +36,7 @@ public:
         sprite.width = ToPixels(size.front());
         sprite.height = ToPixels(size.back());
         ReadBorder(sprite);
+        ReadNative(sprite);
 
         const std::string page = sprite.width * sprite.height > BackdropPixels ? Text("name") : Text("page");
         sprite.pageSet = page.empty() ? folder : folder + "_" + page;
@@ -71,6 +72,16 @@ private:
             sprite.border[side] = ToPixels(border[side % border.size()]);
         if (sprite.border[0] + sprite.border[2] >= sprite.width || sprite.border[1] + sprite.border[3] >= sprite.height)
             throw std::invalid_argument("the sprite has no pixels inside its border");
+    }
+
+    // Only a size to report: nothing is drawn at it, so it may exceed a page.
+    void ReadNative(Sprite& sprite) const {
+        const std::vector<double> native = Numbers("native", {0, 1, 2});
+        if (native.empty()) return;
+        for (size_t axis = 0; axis < sprite.native.size(); ++axis) {
+            sprite.native[axis] = static_cast<int>(std::round(native[axis % native.size()] * SpriteScale));
+            if (sprite.native[axis] <= 0) throw std::invalid_argument(fmt::format("bad native '{}'", Text("native")));
+        }
     }
 
     std::string ViewBox(double width, double height) const {

@@ -119,7 +119,7 @@ void Image::SetLayoutSprite(SpritePtr sprite) {
 }
 
 void Image::SetNativeSize() {
-    if (_sprite) GetNode().SetSize(_sprite->size);
+    if (_sprite) GetNode().SetSize(_sprite->NativeSize());
 }
 
 void Image::SetFillAmount(float amount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,11 @@ struct Sprite {
     TexturePtr texture;
     /// In texture coordinates: `Min` is the top left corner.
     Rect uv{0, 0, 1, 1};
-    /// The native size, and the edges that slicing does not stretch, in design units.
+    /// The size a layout gives it by default, and the edges that slicing does not stretch, in design units.
     Vec2 size{0};
     Insets border;
+    /// The size it calls its own, where that is not `size`: art that screens draw at a fraction of it.
+    std::optional<Vec2> native;
     /// Only a note for whoever places it; an image always fills its node.
     Vec2 pivot{0.5f};
 
@@ -29,6 +32,8 @@ struct Sprite {
 
     /// Without the folder.
     std::string_view ShortName() const { return std::string_view(name).substr(name.rfind('/') + 1); }
+    /// What `Image::SetNativeSize` gives it.
+    Vec2 NativeSize() const { return native.value_or(size); }
     bool HasBorder() const { return border != Insets{}; }
     /// The texture coordinate of a point given in fractions of the sprite, from its bottom left.
     Vec2 UvAt(Vec2 fraction) const { return {uv.x + uv.width * fraction.x, uv.y + uv.height * (1 - fraction.y)}; }

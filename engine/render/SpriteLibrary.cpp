@@ -18,8 +18,9 @@ struct IndexEntry {
     int page = 0;
     std::vector<float> rect;
     std::vector<float> border{0, 0, 0, 0};
+    std::vector<float> native;
 
-    void Fields(JsonFields& json) { json("page", page)("rect", rect)("border", border); }
+    void Fields(JsonFields& json) { json("page", page)("rect", rect)("border", border)("native", native); }
 };
 
 struct Index {
@@ -34,8 +35,10 @@ SpritePtr MakeSprite(const std::string& name, const IndexEntry& entry, const Tex
     const Vec2 pageSize(std::max(page->Width(), 1), std::max(page->Height(), 1));
     const Vec2 corner(entry.rect.at(0), entry.rect.at(1)), size(entry.rect.at(2), entry.rect.at(3));
     const auto border = [&](int side) { return entry.border.at(side) / scale; };
+    std::optional<Vec2> native;
+    if (!entry.native.empty()) native = Vec2(entry.native.at(0), entry.native.at(1)) / scale;
     return std::make_shared<Sprite>(Sprite{name, page, Rect::FromCorners(corner / pageSize, (corner + size) / pageSize),
-                                           size / scale, Insets{border(0), border(1), border(2), border(3)}});
+                                           size / scale, Insets{border(0), border(1), border(2), border(3)}, native});
 }
 
 struct Library {

@@ -96,4 +96,11 @@ void CommonTools::SetRewardIcon(const Ref<Image>& image, RewardType type, int re
     if (image) UIUtils::ReplaceModuleImage(image, GiftComponent::GetGiftIcon(rewardNum), setNativeSize);
 }
 
+void CommonTools::SetRewardIcon(const Ref<Image>& image, RewardType type, int rewardNum, IconFit fit, Vec2 box) {
+    if (!image) return CorvaneDebug::Log("Image component is null");
+    image->GetNode().SetSize(box);
+    image->GetNode().SetScale(fit.scale);
+    SetRewardIcon(image, type, rewardNum, fit.isNative);
+}
+
 }  // namespace keepsake

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "game/data/enums/EconomyEnums.h"
+#include "game/shell/IconFit.h"
 
 namespace keepsake {
 
@@ -36,6 +38,8 @@ public:
                         bool setNativeSize = false);
     /// The same, but for a gift the picture of the gift `rewardNum`.
     static void SetRewardIcon(const Ref<Image>& image, RewardType type, int rewardNum, bool setNativeSize = false);
+    /// The same, sized by `fit` from `box`, the size the layout gave it, as an icon shown before may have changed it.
+    static void SetRewardIcon(const Ref<Image>& image, RewardType type, int rewardNum, IconFit fit, Vec2 box);
 };
 
 }  // namespace keepsake

@@ -45,6 +45,19 @@ TEST(SpriteBaker, DrawsVariantsWithStraightAlphaPaddingAndBleed) {
     EXPECT_EQ(PixelOf(content, "Kit/blue0.2", 5, 5), 0x0000FF33u);
 }
 
+TEST(SpriteBaker, GivesANativeSizeOnlyToTheSpritesThatAskAndDrawsThemAtTheirSize) {
+    ScratchContent content;
+    content.Write("sprites/Kit/a.svg", R"(<svg size="20" native="1600">
+        <sprite name="icon"/><sprite name="bar" native="40 8"/><sprite name="plain" native=""/></svg>)");
+    ASSERT_EQ(content.Run(BakeSprites), "");
+
+    const Json sprites = ParseJson(content.Made(Builtin + "Sprites/index.json"))["sprites"];
+    EXPECT_EQ(sprites["Kit/icon"]["native"], Json({2400, 2400})) << "larger than a page, as it is never drawn so";
+    EXPECT_EQ(sprites["Kit/icon"]["rect"][2], 30);
+    EXPECT_EQ(sprites["Kit/bar"]["native"], Json({60, 12}));
+    EXPECT_FALSE(sprites["Kit/plain"].contains("native"));
+}
+
 TEST(SpriteBaker, SpillsOntoMorePagesAndKeepsBackdropsAndFoldersApart) {
     ScratchContent content;
     content.Write("sprites/A/a.svg", R"(<svg><sprite name="{x}{y}" size="400" for="x=1 2 3 4 5; y=1 2"/>
@@ -64,6 +77,7 @@ TEST(SpriteBaker, NamesTheRowAndReasonOfAFault) {
         {R"(<sprite name="a" size="8 wide"/>)", "bad size '8 wide'"},
         {R"(<sprite name="a" size="1400"/>)", "a length of 1400 does not fit an atlas page"},
         {R"(<sprite name="a" size="8" border="4"/>)", "the sprite has no pixels inside its border"},
+        {R"(<sprite name="a" size="8" native="0"/>)", "bad native '0'"},
         {R"(<sprite name="a" size="8" slice="2"/>)", "unknown attribute 'slice'"},
         {R"(<sprite name="a" size=8/>)", "Error parsing element attribute"},
     };

@@ -24,6 +24,15 @@ MonthCardRuleType RuleTypeIn(const std::any& userData) {
     return UserDataOr(userData, MonthCardRuleType::Month);
 }
 
+// Within the cells' boxes: a gift has the room of a count to itself.
+IconFit RuleIconFit(RewardType type) {
+    switch (type) {
+        case RewardType::Gift: return {.scale = 0.6f};
+        case RewardType::Prop: return {.scale = 0.5f};
+        default: return {.scale = 0.4f};
+    }
+}
+
 }  // namespace
 
 KEEPSAKE_SCRIPT(MonthCardRuleView);
@@ -62,9 +71,9 @@ void MonthCardRuleView::Show(MonthCardRuleType ruleType) {
     const MonthlyCardCatalog& catalog = GameEntry::MonthlyCard->Catalog();
     _txtDescription->SetKey(NameKey(ruleType) + "/Tips");
     _objSpecialRoot->SetActive(ruleType != MonthCardRuleType::Month);
-    ShowRewardsIn(_dailyCells, catalog.BuildRuleDailyRewards(ruleType));
-    ShowRewardsIn(_specialCells, catalog.BuildRuleSpecialRewards(ruleType));
-    ShowRewardsIn(_instantCells, catalog.BuildRuleInstantRewards(ruleType));
+    ShowRewardsIn(_dailyCells, catalog.BuildRuleDailyRewards(ruleType), RuleIconFit);
+    ShowRewardsIn(_specialCells, catalog.BuildRuleSpecialRewards(ruleType), RuleIconFit);
+    ShowRewardsIn(_instantCells, catalog.BuildRuleInstantRewards(ruleType), RuleIconFit);
 }
 
 }  // namespace keepsake

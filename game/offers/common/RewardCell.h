@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Behaviour.h"
 #include "game/offers/common/OfferRewards.h"
+#include "game/shell/IconFit.h"
 
 namespace keepsake {
 
@@ -17,7 +19,7 @@ public:
     void Bind(Binder& layout) override;
 
     /// Also shows the cell.
-    void Show(OfferReward reward);
+    void Show(OfferReward reward, IconFit fit = {});
 
 private:
     Ref<Image> _icon;
@@ -25,9 +27,11 @@ private:
     std::string _prefix = "+";
     float _giftDrop = 0;
     float _iconY = 0;
+    Vec2 _iconBox{0};
 };
 
-/// Fills the cells in order, and hides those left over.
-void ShowRewardsIn(const std::vector<Ref<RewardCell>>& cells, const OfferRewards& rewards);
+/// Fills the cells in order, and hides those left over. Without `fitOf`, icons keep their boxes.
+void ShowRewardsIn(const std::vector<Ref<RewardCell>>& cells, const OfferRewards& rewards,
+                   IconFitByType fitOf = nullptr);
 
 }  // namespace keepsake

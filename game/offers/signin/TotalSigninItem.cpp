@@ -15,6 +15,19 @@ namespace keepsake {
 
 KEEPSAKE_SCRIPT(TotalSigninItem);
 
+namespace {
+
+// A gift's picture keeps to the cell's box; the others take their native size.
+IconFit MilestoneIconFit(RewardType type) {
+    switch (type) {
+        case RewardType::Gift: return {.scale = 0.5f};
+        case RewardType::Prop: return {.isNative = true, .scale = 0.55f};
+        default: return {.isNative = true, .scale = 0.4f};
+    }
+}
+
+}  // namespace
+
 void TotalSigninItem::Bind(Binder& layout) {
     layout.Field("_txtTitle", _txtTitle);
     layout.Field("_rewardCells", _rewardCells);
@@ -28,7 +41,7 @@ void TotalSigninItem::Bind(Binder& layout) {
 void TotalSigninItem::Init(const CorvaneSignTotalInfo& row) {
     _id = row.Id;
     _txtTitle->SetText(Localized("Signin/Days", row.TotalDays));
-    ShowRewardsIn(_rewardCells, PairRewards(row.Item, row.Number));
+    ShowRewardsIn(_rewardCells, PairRewards(row.Item, row.Number), MilestoneIconFit);
 
     const ClaimState state = GameEntry::Signin->GetTotalClaimState(_id);
     for (const Ref<Button>& button : _claimButtons) {

@@ -18,6 +18,11 @@ void ShowPicture(Image& image, const ShopItemInfo& item) {
     if (!item.Icon.empty()) image.SetSpriteName(item.Icon);
 }
 
+// A bundle's rewards are small beside its picture; its one icon for all boosters has less to show in each.
+IconFit BundleIconFit(RewardType type) {
+    return {.isNative = true, .scale = type == RewardType::Prop ? 0.5f : 0.25f};
+}
+
 }  // namespace
 
 KEEPSAKE_SCRIPT(ShopBundleItem);
@@ -35,7 +40,8 @@ void ShopBundleItem::Bind(Binder& layout) {
 void ShopBundleItem::Draw(const ShopItemInfo& item) {
     if (!item.Title.empty()) _txtTitle->SetText(Localized(item.Title));
     ShowPicture(*_imgArt, item);
-    RewardSlot::ShowAll(_rewards, item, [this](int count) { return CountText(count); });
+    RewardSlot::ShowAll(
+        _rewards, item, [this](int count) { return CountText(count); }, BundleIconFit);
 }
 
 void ShopGoldItem::Bind(Binder& layout) {

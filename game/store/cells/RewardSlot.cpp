@@ -14,10 +14,11 @@ KEEPSAKE_SCRIPT(RewardSlot);
 void RewardSlot::Bind(Binder& layout) {
     layout.Field("_icon", _icon);
     layout.Field("_txtCount", _txtCount);
+    layout.Finally([this] { _iconBox = _icon->GetNode().Size(); });
 }
 
 void RewardSlot::ShowAll(const std::vector<Ref<RewardSlot>>& slots, const ShopItemInfo& item,
-                         const std::function<std::string(int)>& countText) {
+                         const std::function<std::string(int)>& countText, IconFitByType fitOf) {
     for (size_t i = 0; i < slots.size(); ++i) {
         RewardSlot& slot = *slots[i];
         const bool isUsed = i < item.RewardType.size();
@@ -26,7 +27,7 @@ void RewardSlot::ShowAll(const std::vector<Ref<RewardSlot>>& slots, const ShopIt
 
         const auto type = static_cast<RewardType>(item.RewardType[i]);
         const int number = item.RewardNum.at(i);
-        CommonTools::SetRewardIcon(slot._icon, type, number);
+        CommonTools::SetRewardIcon(slot._icon, type, number, fitOf ? fitOf(type) : IconFit{}, slot._iconBox);
         slot._txtCount->SetText(countText(type == RewardType::Gift ? 1 : number));
     }
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Behaviour.h"
+#include "game/shell/IconFit.h"
 
 namespace keepsake {
 
@@ -18,12 +20,14 @@ public:
     void Bind(Binder& layout) override;
 
     /// Fills the slots with the product's rewards, in order, and hides those left over. A gift counts as one.
+    /// Without `fitOf`, icons keep their boxes.
     static void ShowAll(const std::vector<Ref<RewardSlot>>& slots, const ShopItemInfo& item,
-                        const std::function<std::string(int count)>& countText);
+                        const std::function<std::string(int count)>& countText, IconFitByType fitOf = nullptr);
 
 private:
     Ref<Image> _icon;
     Ref<Label> _txtCount;
+    Vec2 _iconBox{0};
 };
 
 }  // namespace keepsake

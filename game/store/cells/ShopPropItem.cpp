@@ -48,7 +48,9 @@ void ShopPropItem::Init() {
     const GoldShopInfo* offer = GameEntry::Shop->GetBoosterOffer(_goldType, _useInfoID);
     if (!offer) return;
 
-    CommonTools::SetIcon(_imgPropImg, offer->Reward);
+    // At a share of its native size; the icon of all boosters at once has less to show in each.
+    _imgPropImg->GetNode().SetScale(offer->Reward == RewardType::Prop ? 0.6f : 0.5f);
+    CommonTools::SetIcon(_imgPropImg, offer->Reward, true);
     _txtPropNum->SetText(Format("+{0}", offer->ItemNum));
     _txtPrice->SetText(ToString(offer->Price));
     _imgCostIcon->SetSpriteName(LookOf(offer->SlotCurrency).icon);

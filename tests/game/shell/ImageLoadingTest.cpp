@@ -25,7 +25,7 @@ TEST_F(ImageLoading, HidesAnImageOnlyWhileItsPictureLoads) {
     EXPECT_FALSE(image.Enabled());
     game.Step(2);
     EXPECT_TRUE(image.Enabled());
-    EXPECT_EQ(image.GetNode().Size(), Vec2(96));
+    EXPECT_EQ(image.GetNode().Size(), Vec2(192)) << "a reward icon's native size";
 
     UIUtils::ReplaceImageAtlasInModules(image, "Common", "icon_gold");
     EXPECT_TRUE(image.Enabled());

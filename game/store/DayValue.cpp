@@ -30,8 +30,8 @@ std::optional<int> DayValue::Read(std::string_view key) {
 int DayValue::ReadCount(std::string_view key) {
     const int count = Read(key).value_or(0);
     if (count >= 0) return count;
-    CorvaneDebug::Error(Format("The stored count '{0}' is {1}, below zero, and is read as 0.", key,
-                               GameEntry::Setting->GetString(key)));
+    Log::Error(Format("The stored count '{0}' is {1}, below zero, and is read as 0.", key,
+                      GameEntry::Setting->GetString(key)));
     Write(key, 0);
     return 0;
 }

@@ -197,13 +197,18 @@ void GpuTexture::BindAsTarget() {
 // drawn in RGBA. Reading the picture back converts it, and it is turned to RGBA before it is sampled.
 void GpuTexture::MakeTargetRoom(PixelSize size) {
     if (_hasStorage) Remake();
-    if (targetOrder == 0) targetOrder = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, targetOrder == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8, size.width, size.height, 0,
-                 targetOrder, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum order = TargetOrder();
+    glTexImage2D(GL_TEXTURE_2D, 0, order == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8, size.width, size.height, 0, order,
+                 GL_UNSIGNED_BYTE, nullptr);
     SpreadCoverage(false);
     _size = size;
     _coverage = _planes = false;
     _target = true;
+}
+
+unsigned GpuTexture::TargetOrder() {
+    if (targetOrder == 0) targetOrder = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+    return targetOrder;
 }
 
 bool GpuTexture::CanBeRemade() const {

@@ -15,6 +15,10 @@ public:
     /// from 1.
     static constexpr int ChromaUnit = 14;
 
+    /// The byte order of textures that are drawn into: the driver's own where it has one, as long as it can draw into
+    /// it. Needs a current context.
+    static unsigned TargetOrder();
+
     explicit GpuTexture(Texture& source);
     GpuTexture(const GpuTexture&) = delete;
     ~GpuTexture();

@@ -20,8 +20,10 @@ public:
     /// no more than this; beyond it, those drawn longest ago go first. Software OpenGL keeps them in the process's own
     /// memory. Pixels decoded ahead of an upload count as copies too, from when they were decoded.
     static constexpr int64_t KeptBytes = int64_t{64} << 20;
-    /// What was drawn this recently stays in any case, so that what is on the screen is not decoded again.
-    static constexpr double IdleSeconds = 5;
+    /// What was drawn this recently stays in any case, so that what is on the screen is not decoded again. Short
+    /// enough that the pictures of the screen just left go while the next one's come in: at 5 s the splash, the
+    /// loading screen and home were all held at once when home opened.
+    static constexpr double IdleSeconds = 2;
 
     /// Uses the window's context when there is a window.
     Gpu();

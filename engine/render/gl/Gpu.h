@@ -45,6 +45,8 @@ public:
     /// Before a frame is batched: the videos of the frame before that wait to be painted until drawn are painted now,
     /// so that their frames are stored ahead while the batching goes on.
     void PaintVideosAhead();
+    /// What has been drawn so far has left the screen for good: see `Renderer::ScreenLeft`.
+    void ScreenLeft();
 
 private:
     void SetUpVertexBuffer();
@@ -64,6 +66,9 @@ private:
     unsigned _vertexBuffer = 0, _vertexArray = 0;
     PixelSize _targetSize;
     bool _isFrame = false, _videoFrameStored = false, _videoFrameWaits = false;
+    /// Pictures with copies of either kind when the screen was left, which the next drawing lets go unless it draws
+    /// them, whatever all the copies hold.
+    std::vector<std::weak_ptr<Texture>> _left;
     /// The textures of the videos in the last frame, never followed before they are looked up among the copies.
     std::vector<const Texture*> _videosShown;
 };

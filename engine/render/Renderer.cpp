@@ -99,6 +99,10 @@ Renderer::TextureMemory Renderer::HeldTextures() {
     return state->gpu ? state->gpu->HeldTextures() : TextureMemory{};
 }
 
+void Renderer::ScreenLeft() {
+    if (RenderState* made = state.IfMade(); made && made->gpu) made->gpu->ScreenLeft();
+}
+
 bool Renderer::DrawFrame(bool force) {
     const Batcher::View view = StageView(Rows::BottomUp);
     Batcher& batcher = state->windowBatcher;

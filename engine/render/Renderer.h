@@ -40,6 +40,11 @@ public:
     /// Promises a window before it is open, so that pictures are decoded ahead while it opens.
     static void WillDraw();
     static TextureMemory HeldTextures();
+    /// The game has moved to a screen that covers all that was shown, as a loading screen does on the way into a level:
+    /// the copies of pictures held now that the next drawing leaves out go with it, rather than once they have not been
+    /// drawn for a while and all the copies hold too much, so that what the new screen brings in does not come on top
+    /// of them. Those that it draws stay.
+    static void ScreenLeft();
     /// For `Texture`, as it is given a video frame: the frame may be stored ahead of the drawing that shows it.
     static void VideoFrameSet(Texture& texture);
 

@@ -229,7 +229,7 @@ void Texture::Clear() {
     _file.clear();
     _encoded.reset();
     _pixels = std::vector<uint8_t>();
-    _premultiplied = false;
+    _premultiplied = _drawnSmall = false;
     _format = Format::Rgba;
     _changed.clear();
     Touch({});

@@ -135,6 +135,9 @@ private:
     std::shared_future<void> _pixelsRead;
     /// Of an encoded picture decoded on another thread, which did that too, so that its upload has less to do.
     bool _premultiplied = false;
+    /// Whether a copy of it in the graphics context has been drawn small, so that the next copies are made with their
+    /// smaller levels from the start.
+    bool _drawnSmall = false;
     /// By the game's clock, when an encoded picture's pixels were last decoded.
     double _decodedAt = 0;
     /// The parts that have changed since the last upload: a few, or one that holds them all.

@@ -35,7 +35,10 @@ GlyphAtlas& GlyphAtlas::Current() {
     return *atlas;
 }
 
+// The middle of the solid square on the square page, and within it on the shorter ones: on the first page the point
+// is half a row from the top, the middle of the square's first row.
 Vec2 GlyphAtlas::SolidUv() {
+    static_assert(FirstPageRows * SolidSide / 2 >= PageSide / 2, "the solid point must lie within the square");
     return Vec2(SolidSide / 2.0f / PageSide);
 }
 
@@ -96,8 +99,9 @@ GlyphAtlas::Entry GlyphAtlas::Place(const Key& key, const Font::GlyphPicture& pi
     const PixelSize padded{picture.size.width + 2 * Margin, picture.size.height + 2 * Margin};
     if (picture.coverage.empty() || std::max(padded.width, padded.height) > PageSide / 2) return _entries[key];
 
+    // A glyph too tall for a short fresh page waits for a taller one; the square page holds any.
     std::optional<PixelRect> place = Allocate(padded);
-    if (!place) {
+    while (!place) {
         StartPage();
         place = Allocate(padded);
     }
@@ -106,17 +110,19 @@ GlyphAtlas::Entry GlyphAtlas::Place(const Key& key, const Font::GlyphPicture& pi
 
     const Vec2 extent(padded.width, padded.height), corner(place->x, place->y);
     const Vec2 bottomLeft(picture.left - Margin, picture.top + Margin - padded.height);
+    const Vec2 page(PageSide, _pageRows);
     return _entries[key] = {Rect::FromCorners(bottomLeft, bottomLeft + extent),
-                            Rect::FromCorners(corner / float{PageSide}, (corner + extent) / float{PageSide})};
+                            Rect::FromCorners(corner / page, (corner + extent) / page)};
 }
 
 void GlyphAtlas::StartPage() {
     ++_generation;
     _entries.clear();
     _shelves.clear();
-    constexpr PixelSize Size{PageSide, PageSide};
+    _pageRows = _pageRows == 0 ? FirstPageRows : std::min(2 * _pageRows, PageSide);
+    const PixelSize size{PageSide, _pageRows};
     _page = Texture::Blank({}, "Glyphs");
-    _page->SetPixels(Texture::Format::Coverage, Size, std::vector<uint8_t>(Size.Area()));
+    _page->SetPixels(Texture::Format::Coverage, size, std::vector<uint8_t>(size.Area()));
 
     const std::vector<uint8_t> solid(SolidSide * SolidSide, 255);
     _page->SetPixels(Allocate({SolidSide, SolidSide}).value(), solid.data());
@@ -128,7 +134,7 @@ std::optional<PixelRect> GlyphAtlas::Allocate(PixelSize size) {
         _shelves, [&](const Shelf& one) { return one.height == height && one.used + size.width <= PageSide; });
     if (shelf == _shelves.end()) {
         const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-        if (top + height > PageSide) return std::nullopt;
+        if (top + height > _pageRows) return std::nullopt;
         shelf = _shelves.insert(_shelves.end(), {top, height, 0});
     }
     return PixelRect{std::exchange(shelf->used, shelf->used + size.width), shelf->top, size.width, size.height};

@@ -8,10 +8,13 @@
 namespace keepsake {
 
 /// The one texture that all text is drawn from. Glyphs are rasterised into it at the size they have on screen. When it
-/// is full a fresh page takes its place, and meshes that still show the old one keep that alive.
+/// is full a fresh page takes its place, and meshes that still show the old one keep that alive. The first page is a
+/// quarter as tall as the largest, which holds the texts of several screens, and each fresh page is twice as tall as
+/// the one before until it is square: a page is held twice, as pixels and in the graphics context.
 class GlyphAtlas {
 public:
     static constexpr int PageSide = 2048;
+    static constexpr int FirstPageRows = PageSide / 4;
     /// Larger text is drawn magnified.
     static constexpr float LargestGlyphSize = 256;
 
@@ -35,6 +38,7 @@ public:
     /// Rasterises now what has been noted in this frame, as the next `Find` would.
     void RasteriseWanted();
     const TexturePtr& Page() const { return _page; }
+    int PageRows() const { return _pageRows; }
     /// Counts the pages.
     int Generation() const { return _generation; }
 
@@ -62,6 +66,7 @@ private:
     int64_t _wantedFrame = -1;
     std::vector<Shelf> _shelves;
     int _generation = 0;
+    int _pageRows = 0;
 };
 
 }  // namespace keepsake

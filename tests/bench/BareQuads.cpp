@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+// The extensions' names, after the core's, which they need.
+#include <GLES2/gl2ext.h>
+
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/scene/Stage.h"
 
 namespace keepsake {
@@ -40,27 +44,39 @@ GLuint MakeProgram() {
     return program;
 }
 
-GLuint MakeTexture(PixelSize size, const uint8_t* pixels) {
+GLuint MakeTexture(PixelSize size, const uint8_t* pixels, GLenum order = GL_RGBA) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, order == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8, size.width, size.height, 0, order,
+                 GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
+/// Into the framebuffer that is bound, in the byte order that the engine's own targets take, chosen as it chooses it:
+/// the software driver writes its own order a good deal faster than RGBA.
+void AttachTarget(PixelSize size) {
+    GLenum order = GpuTexture::TargetOrder();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, MakeTexture(size, nullptr, order), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && order == GL_BGRA_EXT)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, MakeTexture(size, nullptr), 0);
+}
+
 }  // namespace
 
-BareQuads::BareQuads(PixelSize screen, const Bitmap& picture, const Bitmap& tile)
+BareQuads::BareQuads(PixelSize screen, const Bitmap& picture, const Bitmap& tile, Target target)
     : _screen(screen),
       _program(MakeProgram()),
       _picture(MakeTexture(picture.size, picture.pixels.data())),
       _tile(MakeTexture(tile.size, tile.pixels.data())) {
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, MakeTexture(screen, nullptr), 0);
+    if (target == Target::Texture) {
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        AttachTarget(screen);
+    }
 
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
@@ -84,6 +100,9 @@ void BareQuads::Draw(std::span<const Rect> tiles, float alpha) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(float), _vertices.data(), GL_STREAM_DRAW);
+    // The engine's state, set each time as the engine may have changed it: premultiplied blending, no dithering.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, _picture);
     glDrawArrays(GL_TRIANGLES, 0, QuadVertices);

@@ -9,10 +9,13 @@
 namespace keepsake {
 
 /// The yardstick for the renderer: a picture and tiles over it, in as few OpenGL calls as can be. It uses the current
-/// context, and what it makes there goes with that.
+/// context, and what it makes there goes with that. It draws as the engine does: into a texture of the engine's target
+/// byte order, or into the window, with premultiplied blending.
 class BareQuads {
 public:
-    BareQuads(PixelSize screen, const Bitmap& picture, const Bitmap& tile);
+    enum class Target { Texture, Window };
+
+    BareQuads(PixelSize screen, const Bitmap& picture, const Bitmap& tile, Target target = Target::Texture);
 
     /// The tiles are in design units from the centre.
     void Draw(std::span<const Rect> tiles, float alpha);

@@ -22,6 +22,8 @@ constexpr PixelSize ScreenSize{540, 960};
 constexpr int TileCount = 300, Columns = 15;
 constexpr Vec2 TileSize{84, 90};
 constexpr float TileAlpha = 0.5f;
+/// An engine faster than bare calls doing the same work would mean that they do not.
+constexpr double LeastFairRatio = 0.97;
 
 Rect TileAt(int index) {
     const float angle = static_cast<float>(Clock::Time()) + index;
@@ -79,7 +81,8 @@ double Median(std::vector<double> values) {
     return values.at(values.size() / 2);
 }
 
-/// The two take turns, so that both meet the same load. Budget: a ratio of 1.15.
+/// The two take turns, so that both meet the same load, and draw into the same kind of texture with the same blending.
+/// Budget: a ratio of 1.15. Below 0.97 the two halves would still be doing different work, and the run says so.
 void FrameAgainstBareGl(benchmark::State& state) {
     TileScene scene;
     const TexturePtr target = Texture::Blank(ScreenSize);
@@ -98,7 +101,9 @@ void FrameAgainstBareGl(benchmark::State& state) {
     }
     state.counters["engine_ms"] = Median(engineTimes);
     state.counters["bare_ms"] = Median(bareTimes);
-    state.counters["ratio"] = Median(engineTimes) / Median(bareTimes);
+    const double ratio = Median(engineTimes) / Median(bareTimes);
+    state.counters["ratio"] = ratio;
+    if (ratio < LeastFairRatio) state.SetLabel("below 0.97: the two halves differ");
     state.counters["draw_calls"] = Renderer::LastFrame().drawCalls;
 }
 BENCHMARK(FrameAgainstBareGl)->Iterations(300)->Unit(benchmark::kMillisecond);

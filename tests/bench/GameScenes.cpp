@@ -333,13 +333,14 @@ int GradesLeft() {
     return left;
 }
 
-/// A fresh game under the automatic player, drawn: what the process holds after a few levels, and after a hundred
-/// more. Those are drawn one frame in 120, which still uploads all they show. The player stops sooner when no grade is
-/// left: a finished grade cannot be played again, so the content's grades and the player's retries are all there is.
-void MemoryOverAHundredLevels(benchmark::State& state) {
-    constexpr int FirstAttempts = 5, MoreAttempts = 100, FramesPerDrawing = 120;
+/// A fresh game under the automatic player, drawn: what the process holds after a few levels, and after all the others
+/// that the content has. Those are drawn one frame in 120, which still uploads all they show. The player stops when no
+/// grade is left: a finished grade cannot be played again, so the content's grades and the player's retries are all
+/// there is (83 attempts after the first five with today's content).
+void MemoryOverEveryLevel(benchmark::State& state) {
+    constexpr int FirstAttempts = 5, MostAttempts = 1000, FramesPerDrawing = 120;
     constexpr double MostSeconds = 4 * 3600;
-    SkipUnlessFirst(state, "MemoryOverAHundredLevels");
+    SkipUnlessFirst(state, "MemoryOverEveryLevel");
     for (auto _ : state) {
         Driver game({.options = {.size = SceneSize, .overrides = {AutoGame}}});
         game.Step();
@@ -365,7 +366,7 @@ void MemoryOverAHundredLevels(benchmark::State& state) {
         const MemoryUse settled = MemoryUse::Now();
         const Renderer::TextureMemory settledTextures = Renderer::HeldTextures();
         const int attemptsBefore = AttemptsOf(player);
-        playUntil(attemptsBefore + MoreAttempts, false);
+        playUntil(MostAttempts, false);
         const MemoryUse after = MemoryUse::Now();
         const Renderer::TextureMemory afterTextures = Renderer::HeldTextures();
 
@@ -383,7 +384,7 @@ void MemoryOverAHundredLevels(benchmark::State& state) {
         state.counters["errors"] = static_cast<double>(game.TakeProblems().size());
     }
 }
-BENCHMARK(MemoryOverAHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryOverEveryLevel)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Ten minutes of play from a fresh home folder, drawn never, as `keepsake-balance` plays.
 void AutoPlayerUnderTheDriver(benchmark::State& state) {

@@ -149,46 +149,71 @@ void Gpu::SetParameters(GpuProgram& program, const Material& material) {
 }
 
 void Gpu::ReleaseIdleCopies(const Batcher& batcher) {
-    // A still screen is not drawn again until it changes, and then its pictures are wanted at once.
+    // A still screen is not drawn again until it changes, and then its pictures are wanted at once. Of those, the ones
+    // with no copy yet, and whether they are drawn small.
     std::set<const Texture*> wanted;
+    std::map<const Texture*, bool> coming;
+    const auto want = [&](const Texture* texture, bool small) {
+        if (!texture) return;
+        wanted.insert(texture);
+        if (!_textures.contains(texture)) coming[texture] |= small;
+    };
     for (const Batcher::Batch& batch : batcher.Batches()) {
-        wanted.insert(batch.state.texture);
+        want(batch.state.texture, batch.state.mipmapLevel > 0);
         if (batch.state.material)
             for (const auto& [name, value] : batch.state.material->Parameters())
-                if (const auto* texture = std::get_if<TexturePtr>(&value)) wanted.insert(texture->get());
+                if (const auto* texture = std::get_if<TexturePtr>(&value)) want(texture->get(), false);
     }
-    // Copies of either kind: in the graphics context, and decoded pixels that no upload has taken yet.
+    // Copies of either kind: in the graphics context, and decoded pixels that no upload has taken yet. The room that
+    // this drawing's uploads will take counts already, in place of their decoded pixels: when a new screen comes in,
+    // what the last one left is let go before the new one's copies are made, not after, on top of them.
     struct Idle {
         double since;
         int64_t bytes;
         std::function<void()> letGo;
+        /// Of the screen left: it goes whatever the rest holds.
+        bool left = false;
     };
+    std::set<const Texture*> left;
+    for (const std::weak_ptr<Texture>& picture : std::exchange(_left, {}))
+        if (const TexturePtr shown = picture.lock()) left.insert(shown.get());
     const double idleBefore = Clock::RealTime() - IdleSeconds;
     int64_t held = 0;
+    for (const auto& [texture, drawnSmall] : coming) held += GpuTexture::BytesOnUpload(*texture, drawnSmall);
     std::vector<Idle> idle;
     for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
         held += entry->second.Bytes();
-        if (entry->second.LastDrawn() < idleBefore && entry->second.CanBeRemade() && !wanted.contains(entry->first))
+        const bool wasLeft = left.contains(entry->first);
+        if ((entry->second.LastDrawn() < idleBefore || wasLeft) && entry->second.CanBeRemade() &&
+            !wanted.contains(entry->first))
             idle.push_back(
-                {entry->second.LastDrawn(), entry->second.Bytes(), [this, entry] { _textures.erase(entry); }});
+                {entry->second.LastDrawn(), entry->second.Bytes(), [this, entry] { _textures.erase(entry); }, wasLeft});
     }
     for (Texture::Decoded& decoded : Texture::DecodedAndNotUploaded()) {
+        if (coming.contains(decoded.picture.get())) continue;
         held += decoded.bytes;
-        if (decoded.decodedAt < idleBefore && !wanted.contains(decoded.picture.get()))
+        const bool wasLeft = left.contains(decoded.picture.get());
+        if ((decoded.decodedAt < idleBefore || wasLeft) && !wanted.contains(decoded.picture.get()))
             idle.push_back({decoded.decodedAt, decoded.bytes,
-                            [picture = std::move(decoded.picture)] { picture->LetDecodedPixelsGo(); }});
+                            [picture = std::move(decoded.picture)] { picture->LetDecodedPixelsGo(); }, wasLeft});
     }
-    if (held <= KeptBytes) return;
     std::ranges::stable_sort(idle, {}, &Idle::since);
     bool letGo = false;
     for (const Idle& copy : idle) {
-        if (held <= KeptBytes) break;
+        if (held <= KeptBytes && !copy.left) continue;
         held -= copy.bytes;
         copy.letGo();
         letGo = true;
     }
     // The game has moved on from what these showed: what they held, and what was freed around them meanwhile.
     if (letGo) ReturnFreeMemory();
+}
+
+void Gpu::ScreenLeft() {
+    _left.clear();
+    for (const auto& [texture, copy] : _textures)
+        if (copy.CanBeRemade()) _left.push_back(copy.Source());
+    for (Texture::Decoded& decoded : Texture::DecodedAndNotUploaded()) _left.push_back(std::move(decoded.picture));
 }
 
 void Gpu::StoreAhead(Texture& texture) {

@@ -20,8 +20,10 @@ public:
     /// no more than this; beyond it, those drawn longest ago go first. Software OpenGL keeps them in the process's own
     /// memory. Pixels decoded ahead of an upload count as copies too, from when they were decoded.
     static constexpr int64_t KeptBytes = int64_t{64} << 20;
-    /// What was drawn this recently stays in any case, so that what is on the screen is not decoded again.
-    static constexpr double IdleSeconds = 5;
+    /// What was drawn this recently stays in any case, so that what is on the screen is not decoded again. Short
+    /// enough that the pictures of the screen just left go while the next one's come in: at 5 s the splash, the
+    /// loading screen and home were all held at once when home opened.
+    static constexpr double IdleSeconds = 2;
 
     /// Uses the window's context when there is a window.
     Gpu();
@@ -43,6 +45,8 @@ public:
     /// Before a frame is batched: the videos of the frame before that wait to be painted until drawn are painted now,
     /// so that their frames are stored ahead while the batching goes on.
     void PaintVideosAhead();
+    /// What has been drawn so far has left the screen for good: see `Renderer::ScreenLeft`.
+    void ScreenLeft();
 
 private:
     void SetUpVertexBuffer();
@@ -62,6 +66,9 @@ private:
     unsigned _vertexBuffer = 0, _vertexArray = 0;
     PixelSize _targetSize;
     bool _isFrame = false, _videoFrameStored = false, _videoFrameWaits = false;
+    /// Pictures with copies of either kind when the screen was left, which the next drawing lets go unless it draws
+    /// them, whatever all the copies hold.
+    std::vector<std::weak_ptr<Texture>> _left;
     /// The textures of the videos in the last frame, never followed before they are looked up among the copies.
     std::vector<const Texture*> _videosShown;
 };

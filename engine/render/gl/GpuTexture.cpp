@@ -26,6 +26,11 @@ int SmallerLevelsOf(PixelSize size) {
     return levels;
 }
 
+/// Of a video frame: its brightness and its two colour planes.
+int64_t PlaneBytes(PixelSize size) {
+    return static_cast<int64_t>(size.Area() + 2 * Texture::ChromaSize(size).Area());
+}
+
 /// Rows of the picture at a time that make its smaller levels, so that they need little room of their own.
 constexpr int BandRows = 64;
 static_assert(BandRows % (1 << LastMipmapLevel) == 0);
@@ -81,7 +86,7 @@ void GpuTexture::HalveRows(const uint8_t* rows, int width, int rowCount, uint8_t
     }
 }
 
-GpuTexture::GpuTexture(Texture& source) : _source(source.weak_from_this()) {
+GpuTexture::GpuTexture(Texture& source) : _source(source.weak_from_this()), _isDrawnSmall(source._drawnSmall) {
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     SetParameters(0);
@@ -93,6 +98,13 @@ GpuTexture::~GpuTexture() {
     glDeleteTextures(1, &_handle);
     glDeleteTextures(_chroma.size(), _chroma.data());
     glDeleteTextures(_ahead.size(), _ahead.data());
+}
+
+// A copy first made without its smaller levels and then drawn small is copied into new room, and for a while holds
+// both. A picture drawn small once, such as an atlas page, most likely is again when it is shown again.
+void GpuTexture::WillBeDrawnSmall() {
+    _isDrawnSmall = true;
+    if (const TexturePtr source = _source.lock()) source->_drawnSmall = true;
 }
 
 void GpuTexture::StoreAhead(Texture& source, UploadThread& uploads) {
@@ -198,13 +210,18 @@ void GpuTexture::BindAsTarget() {
 // drawn in RGBA. Reading the picture back converts it, and it is turned to RGBA before it is sampled.
 void GpuTexture::MakeTargetRoom(PixelSize size) {
     if (_hasStorage) Remake();
-    if (targetOrder == 0) targetOrder = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, targetOrder == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8, size.width, size.height, 0,
-                 targetOrder, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum order = TargetOrder();
+    glTexImage2D(GL_TEXTURE_2D, 0, order == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8, size.width, size.height, 0, order,
+                 GL_UNSIGNED_BYTE, nullptr);
     SpreadCoverage(false);
     _size = size;
     _coverage = _planes = false;
     _target = true;
+}
+
+unsigned GpuTexture::TargetOrder() {
+    if (targetOrder == 0) targetOrder = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+    return targetOrder;
 }
 
 bool GpuTexture::CanBeRemade() const {
@@ -212,13 +229,29 @@ bool GpuTexture::CanBeRemade() const {
     return source && source->IsEncoded();
 }
 
-int64_t GpuTexture::Bytes() const {
-    const auto planeBytes = [](PixelSize size) { return size.Area() + 2 * Texture::ChromaSize(size).Area(); };
-    if (_planes) return planeBytes(_size) + (_ahead[0] ? planeBytes(_aheadSize) : 0);
+int64_t GpuTexture::BytesOf(PixelSize size, int depth, int smallerLevels) {
+    if (size.Area() == 0) return 0;
     int64_t bytes = 0;
-    for (int level = 0; level <= _smallerLevels; ++level)
-        bytes += int64_t{std::max(_size.width >> level, 1)} * std::max(_size.height >> level, 1);
-    return _size.Area() == 0 ? 0 : bytes * (_coverage ? 1 : Bitmap::Channels);
+    for (int level = 0; level <= smallerLevels; ++level)
+        bytes += int64_t{std::max(size.width >> level, 1)} * std::max(size.height >> level, 1);
+    return bytes * depth;
+}
+
+int64_t GpuTexture::Bytes() const {
+    if (_planes) return PlaneBytes(_size) + (_ahead[0] ? PlaneBytes(_aheadSize) : 0);
+    return BytesOf(_size, _coverage ? 1 : Bitmap::Channels, _smallerLevels);
+}
+
+int64_t GpuTexture::BytesOnUpload(const Texture& source, bool drawnSmall) {
+    if (!source.IsEncoded() && source._pixels.empty() && !source._paint) return 0;
+    const PixelSize size = source.Size();
+    switch (source._format) {
+        case Texture::Format::Yuv420: return PlaneBytes(size);
+        case Texture::Format::Coverage: return BytesOf(size, 1, 0);
+        case Texture::Format::Rgba:
+            return BytesOf(size, Bitmap::Channels, drawnSmall || source._drawnSmall ? SmallerLevelsOf(size) : 0);
+    }
+    return 0;
 }
 
 void GpuTexture::Upload(Texture& source) {

@@ -15,11 +15,16 @@ public:
     /// from 1.
     static constexpr int ChromaUnit = 14;
 
+    /// The byte order of textures that are drawn into: the driver's own where it has one, as long as it can draw into
+    /// it. Needs a current context.
+    static unsigned TargetOrder();
+
     explicit GpuTexture(Texture& source);
     GpuTexture(const GpuTexture&) = delete;
     ~GpuTexture();
 
     bool IsOrphan() const { return _source.expired(); }
+    TexturePtr Source() const { return _source.lock(); }
     /// What the last `Bind` did with a new video frame.
     enum class VideoFrame { None, Stored, Waiting };
 
@@ -35,18 +40,23 @@ public:
     void StoreAhead(Texture& source, UploadThread& uploads);
     /// Paints the source now if it waits to be painted until drawn, as a video may.
     void PaintAhead();
-    /// Its smaller levels are made with its next upload, or at once if it has been uploaded without them.
-    void WillBeDrawnSmall() { _isDrawnSmall = true; }
+    /// Its smaller levels are made with its next upload, or at once if it has been uploaded without them; and so are
+    /// those of the source's later copies.
+    void WillBeDrawnSmall();
     /// Makes it the framebuffer. What is drawn then becomes the texture's picture.
     void BindAsTarget();
     /// Of the picture and the room for its smaller levels.
     int64_t Bytes() const;
+    /// What a copy of `source` will hold once it is first uploaded, with room for smaller levels where it is drawn
+    /// small.
+    static int64_t BytesOnUpload(const Texture& source, bool drawnSmall);
     /// Whether its picture can be had again from a file or from encoded bytes, so that this copy may go meanwhile.
     bool CanBeRemade() const;
     /// In real seconds; 0 before it is first drawn.
     double LastDrawn() const { return _lastDrawn; }
 
 private:
+    static int64_t BytesOf(PixelSize size, int depth, int smallerLevels);
     /// Halves `rowCount` rows of premultiplied pixels, `width` wide, as the software driver would; of odd sides, the
     /// last row or column is left out. `half` may be `rows`.
     static void HalveRows(const uint8_t* rows, int width, int rowCount, uint8_t* half);
@@ -88,7 +98,7 @@ private:
     bool _hasStorage = false;
     int _smallerLevels = 0;
     /// Once it is, it keeps its smaller levels.
-    bool _isDrawnSmall = false;
+    bool _isDrawnSmall;
 };
 
 }  // namespace keepsake

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/RawImage.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scripts.h"
 #include "engine/text/Label.h"
@@ -32,6 +33,8 @@ KEEPSAKE_SCRIPT(LoadingView);
 
 void LoadingView::OpenView(bool showBack) {
     instance->Open(showBack);
+    // Nothing of the screen it covers is seen again before the screen closes, and what comes next is loaded meanwhile.
+    Renderer::ScreenLeft();
 }
 
 void LoadingView::FinishLoad(Callback<> callback) {

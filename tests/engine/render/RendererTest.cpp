@@ -488,6 +488,81 @@ TEST_F(Drawing, LetsPicturesDecodedAheadAndNeverDrawnGoOnceIdle) {
     EXPECT_THAT(log.TakeProblems(), ElementsAre());
 }
 
+// The room that a drawing's uploads take counts before they are made: a new screen's pictures do not come on top of
+// the idle copies of the last one, which go first.
+TEST_F(Drawing, LetsIdleCopiesGoBeforeTheUploadsThatWouldHoldTooMuch) {
+    constexpr PixelSize Page{2048, 2048};
+    constexpr int64_t PageBytes = int64_t{Page.width} * Page.height * Bitmap::Channels;
+    const std::string png = Bitmap::Filled(Page, Green).ToPng();
+    const auto show = [&](int count, float y) {
+        std::vector<RawImage*> shown;
+        for (int i = 0; i < count; ++i) {
+            shown.push_back(&Place<RawImage>(Root(), {i * 120 - 120.0f, y}, {100, 100}));
+            shown.back()->SetTexture(Texture::FromEncoded(png));
+        }
+        return shown;
+    };
+    const std::vector<RawImage*> before = show(3, 300);
+    Expect({{{-120, 300}, Green}, {{120, 300}, Green}});
+    for (RawImage* image : before) image->GetNode().SetActive(false);
+    Renderer::Capture();
+    Wait(2 * Gpu::IdleSeconds);
+    Renderer::Capture();
+    ASSERT_GE(Renderer::HeldTextures().bytes, 3 * PageBytes) << "within the budget, idle copies stay";
+
+    show(2, -300);
+    Expect({{{-120, -300}, Green}, {{0, -300}, Green}});
+    EXPECT_LE(Renderer::HeldTextures().bytes, Gpu::KeptBytes);
+    EXPECT_GE(Renderer::HeldTextures().bytes, 2 * PageBytes);
+}
+
+// Once the screen is left for a new one, what the new one's drawings leave out goes at once, whatever the copies hold;
+// what they draw stays, and what went shows again when it is drawn.
+TEST_F(Drawing, LetsTheCopiesOfAScreenLeftGoAtOnce) {
+    constexpr PixelSize Page{1024, 1024};
+    // Drawn small, each copy has its smaller levels.
+    constexpr int64_t CopyBytes = (1024 * 1024 + 512 * 512 + 256 * 256) * Bitmap::Channels;
+    const std::string png = Bitmap::Filled(Page, Green).ToPng();
+    RawImage& kept = Place<RawImage>(Root(), {-100, 0}, {100, 100});
+    RawImage& left = Place<RawImage>(Root(), {100, 0}, {100, 100});
+    kept.SetTexture(Texture::FromEncoded(png));
+    left.SetTexture(Texture::FromEncoded(png));
+    Expect({{{-100, 0}, Green}, {{100, 0}, Green}});
+    const int64_t both = Renderer::HeldTextures().bytes;
+
+    Renderer::ScreenLeft();
+    left.GetNode().SetActive(false);
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::HeldTextures().bytes, both - CopyBytes);
+
+    left.GetNode().SetActive(true);
+    Expect({{{-100, 0}, Green}, {{100, 0}, Green}});
+    EXPECT_EQ(Renderer::HeldTextures().bytes, both);
+    EXPECT_THAT(log.TakeProblems(), ElementsAre());
+}
+
+// A copy made without smaller levels and then drawn small holds both rooms while it is copied into the new one, so a
+// picture that has been drawn small has its levels from the start when it is shown again.
+TEST_F(Drawing, RemembersThatAPictureIsDrawnSmall) {
+    constexpr PixelSize Size{256, 256};
+    constexpr int64_t WithLevels = (256 * 256 + 128 * 128 + 64 * 64) * Bitmap::Channels;
+    RawImage& image = Place<RawImage>(Root(), {}, {32, 32});
+    image.SetTexture(Texture::FromEncoded(Bitmap::Filled(Size, Green).ToPng()));
+    Expect({{{}, Green}});
+    image.GetNode().SetActive(false);
+    Renderer::ScreenLeft();
+    Renderer::Capture();
+    const int64_t without = Renderer::HeldTextures().bytes;
+
+    image.GetNode().SetSize({512, 512});
+    image.GetNode().SetActive(true);
+    Expect({{{}, Green}});
+    EXPECT_EQ(Renderer::HeldTextures().bytes - without, WithLevels) << "drawn whole, it still has its levels";
+    image.GetNode().SetSize({32, 32});
+    Expect({{{}, Green}});
+    EXPECT_EQ(Renderer::HeldTextures().bytes - without, WithLevels);
+}
+
 TEST_F(Drawing, MaterialsFollowTheirParameters) {
     Box(Root(), {0, 300}, {100, 100}, Green).SetGrey(true);
     MaterialPtr wipe, light;

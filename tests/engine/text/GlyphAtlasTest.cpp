@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Math.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "tests/support/TestStage.h"
@@ -57,6 +58,32 @@ TEST_F(GlyphAtlases, ForgetWhatAnEarlierFrameAskedForAndDidNotFind) {
     const Ask& last = asks.at(asks.size() - 2);
     ExpectSame(atlas.Find(*last.font, last.glyph, last.size, last.spread, last.shift),
                fresh.Find(*last.font, last.glyph, last.size, last.spread, last.shift), 0);
+}
+
+TEST_F(GlyphAtlases, GrowEachFreshPageUntilItIsSquareAndMapGlyphsToTheirPixelsOnEvery) {
+    GlyphAtlas atlas;
+    const Font& font = *Font::For(U'W');
+    const unsigned glyph = font.Shape(U"W", 0, 1).at(0).id;
+    const auto expectSolidPoint = [&] {
+        const Bitmap page = atlas.Page()->ToBitmap();
+        const Vec2 solid = GlyphAtlas::SolidUv() * Vec2(page.size.width, page.size.height);
+        EXPECT_EQ(page.At(FloorToInt(solid.x), FloorToInt(solid.y)).a, 1) << "page " << atlas.Generation();
+    };
+    std::vector<int> rows{atlas.PageRows()};
+    expectSolidPoint();
+    for (float size = 200; atlas.Generation() < 4; size += 0.125f) {
+        const int generation = atlas.Generation();
+        const GlyphAtlas::Entry entry = atlas.Find(font, glyph, size, 0, 0);
+        if (atlas.Generation() != generation) {
+            rows.push_back(atlas.PageRows());
+            expectSolidPoint();
+        }
+        const Vec2 pixels = entry.uv.Size() * Vec2(GlyphAtlas::PageSide, atlas.PageRows());
+        ASSERT_NEAR(pixels.x, entry.bounds.width, 1e-3f) << size;
+        ASSERT_NEAR(pixels.y, entry.bounds.height, 1e-3f) << size;
+    }
+    EXPECT_THAT(rows, testing::ElementsAre(GlyphAtlas::PageSide / 4, GlyphAtlas::PageSide / 2, GlyphAtlas::PageSide,
+                                           GlyphAtlas::PageSide));
 }
 
 }  // namespace

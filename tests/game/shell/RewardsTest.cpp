@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/scene/Layouts.h"
 #include "engine/text/Label.h"
 #include "game/data/Constant.h"

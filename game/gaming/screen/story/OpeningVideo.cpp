@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/scene/Node.h"
 #include "framework/foundation/CorvaneDebug.h"
 #include "game/gaming/board/GamingTileManager.h"
 #include "game/gaming/match/GamingComponent.h"

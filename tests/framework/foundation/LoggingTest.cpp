@@ -94,7 +94,7 @@ TEST_F(Logging, AnErrorIsReportedOnceEvenWhenReportingLogsAnother) {
 
     EXPECT_THAT(platform.reports,
                 ElementsAre("Exception|>> but this \n \n", "Overflow|at 12:30", "Exception|>> plain \n \n"));
-    EXPECT_EQ(log.TakeProblems().size(), 6u);
+    EXPECT_EQ(log.TakeProblems().size(), 7u);
 }
 
 TEST_F(Logging, TheLocalFileHasEveryLineAtOnce) {

@@ -69,7 +69,8 @@ std::optional<std::u32string> FromUtf16(std::string_view bytes) {
         const bool isLow = unit >= LowSurrogate && unit < SurrogateEnd;
         if (high && !isLow) return std::nullopt;
         if (high) {
-            text += FirstSupplementary + (high - HighSurrogate) * SurrogateCount + (unit - LowSurrogate);
+            text += static_cast<char32_t>(FirstSupplementary + (high - HighSurrogate) * SurrogateCount +
+                                          (unit - LowSurrogate));
             high = 0;
         } else if (isHigh) {
             high = unit;

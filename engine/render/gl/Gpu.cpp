@@ -213,7 +213,7 @@ void Gpu::ScreenLeft() {
     _left.clear();
     for (const auto& [texture, copy] : _textures)
         if (copy.CanBeRemade()) _left.push_back(copy.Source());
-    for (Texture::Decoded& decoded : Texture::DecodedAndNotUploaded()) _left.push_back(std::move(decoded.picture));
+    for (Texture::Decoded& decoded : Texture::DecodedAndNotUploaded()) _left.push_back(decoded.picture);
 }
 
 void Gpu::StoreAhead(Texture& texture) {

@@ -13,6 +13,8 @@ namespace keepsake {
 /// The base of a row of a `CorvaneDataDictionary`. A derived row's `Fields` calls this one's.
 template <class Key>
 struct CorvaneDataBase {
+    virtual ~CorvaneDataBase() = default;
+
     Key Id{};
     bool IsAcquire = false;
 

@@ -103,11 +103,11 @@ TEST(ObjectConvert, EachConverterTellsTheKindOfItsError) {
             convert(value);
             return std::nullopt;
         } catch (const std::bad_any_cast&) {
-            return Cast;
+            return Kind::Cast;
         } catch (const ParseError&) {
-            return Unparsed;
+            return Kind::Unparsed;
         } catch (const std::range_error&) {
-            return Overflow;
+            return Kind::Overflow;
         }
     };
     for (const Case& one : cases) {

@@ -23,12 +23,17 @@ constexpr int BlockOfItsOwnBytes = 4 << 20;
 /// every busy frame: a system call that must clear the mappings on the rasterising threads' processors too, and then a
 /// page fault for each page touched afresh. Each thread's heap may keep this much, so it stays small.
 constexpr int FreeTopKeptBytes = 1 << 20;
+/// The allocator gives each thread that allocates a heap of its own, up to eight for each processor: the decoding
+/// threads, the upload thread and the software rasteriser's threads each kept a few megabytes of free room, and
+/// together they held about 4 MB more at the peak. Two heaps are as quick for a game that allocates on one thread.
+constexpr int MostHeaps = 2;
 
 }  // namespace
 
 GameRun::GameRun(Options options) : _options(std::move(options)), _home(_options.home) {
     mallopt(M_MMAP_THRESHOLD, BlockOfItsOwnBytes);
     mallopt(M_TRIM_THRESHOLD, FreeTopKeptBytes);
+    mallopt(M_ARENA_MAX, MostHeaps);
     Folders::Current() = {.package = ContentFolder() / "package", .home = _home.Get(), .gallery = _home.Gallery()};
     _sdk.emplace();
     if (_options.size) Screen::SetSize(*_options.size);

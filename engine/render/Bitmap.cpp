@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/render/PackedColor.h"
+#include "engine/render/PngReader.h"
 
 namespace keepsake {
 
@@ -25,19 +26,24 @@ bool IsPngOrJpeg(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
 }
 
+/// Hands back the whole pages inside a block that will not be read again. Those that hold its start and its end stay,
+/// with whatever else they hold, such as the allocator's notes.
+void ReleasePages(const uint8_t* from, size_t count) {
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(from) + page - 1) / page * page;
+    const uintptr_t end = reinterpret_cast<uintptr_t>(from + count) / page * page;
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 /// Copies a large block that will be freed without being read again, and hands each part back to the system once it
-/// is copied: a picture the size of the screen is then held about once while it is copied, not twice. The pages that
-/// hold the start and the end are kept, as the allocator may keep its notes there.
+/// is copied: a picture the size of the screen is then held about once while it is copied, not twice.
 void CopyReleasing(const uint8_t* from, size_t count, std::vector<uint8_t>& to) {
     constexpr size_t Part = 1 << 20;
-    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     to.reserve(count);
     for (size_t done = 0; done < count; done += Part) {
         const size_t part = std::min(Part, count - done);
         to.insert(to.end(), from + done, from + done + part);
-        const uintptr_t start = (reinterpret_cast<uintptr_t>(from + done) + page - 1) / page * page;
-        const uintptr_t end = reinterpret_cast<uintptr_t>(from + done + part) / page * page;
-        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+        ReleasePages(from + done, part);
     }
 }
 
@@ -73,6 +79,7 @@ std::optional<PixelSize> Bitmap::SizeOf(std::string_view bytes) {
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!SizeOf(bytes)) return std::nullopt;
+    if (std::optional<Bitmap> plain = ReadPlainPng(bytes)) return plain;
     PixelSize size;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(Data(bytes), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr,
@@ -82,6 +89,13 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     Bitmap bitmap{size, {}};
     CopyReleasing(pixels.get(), size.Area() * Channels, bitmap.pixels);
     return bitmap;
+}
+
+void Bitmap::ReleaseRows(int first, int count) {
+    const size_t rowBytes = static_cast<size_t>(size.width) * Channels;
+    const size_t from = std::min(static_cast<size_t>(std::max(first, 0)) * rowBytes, pixels.size());
+    ReleasePages(pixels.data() + from,
+                 std::min(static_cast<size_t>(std::max(count, 0)) * rowBytes, pixels.size() - from));
 }
 
 Color Bitmap::At(int x, int y) const {

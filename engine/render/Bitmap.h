@@ -42,6 +42,10 @@ struct Bitmap {
     /// The same, reading the header only.
     static std::optional<PixelSize> SizeOf(std::string_view bytes);
 
+    /// Hands the memory of these rows back to the system, for a picture that is read once, in order, and then let go:
+    /// only the whole pages inside them go, and they read as zero after.
+    void ReleaseRows(int first, int count);
+
     Color At(int x, int y) const;
     /// The part of `area` that lies inside the picture.
     Bitmap Cropped(PixelRect area) const;

@@ -1,7 +1,6 @@
 #include "engine/render/OpacityMap.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace keepsake {
 
@@ -13,14 +12,16 @@ constexpr size_t MaxAnswers = 32;
 
 OpacityMap::OpacityMap(PixelSize size, const uint8_t* rgba)
     : _blocks{(size.width + BlockSide - 1) / BlockSide, (size.height + BlockSide - 1) / BlockSide},
-      _seeThrough(_blocks.Area()) {
+      _wordsPerRow((_blocks.width + WordBits - 1) / WordBits),
+      _seeThrough(static_cast<size_t>(_wordsPerRow) * _blocks.height) {
     const uint8_t* alpha = rgba + 3;
     for (int y = 0; y < size.height; ++y) {
-        uint8_t* row = _seeThrough.data() + static_cast<size_t>(y / BlockSide) * _blocks.width;
-        for (int x = 0; x < size.width; ++x, alpha += Bitmap::Channels) row[x / BlockSide] |= *alpha != 255;
+        uint64_t* row = _seeThrough.data() + static_cast<size_t>(y / BlockSide) * _wordsPerRow;
+        for (int x = 0; x < size.width; ++x, alpha += Bitmap::Channels)
+            row[x / BlockSide / WordBits] |= uint64_t{*alpha != 255} << (x / BlockSide % WordBits);
     }
-    if (!_seeThrough.empty() && !std::memchr(_seeThrough.data(), 1, _seeThrough.size()))
-        _seeThrough = std::vector<uint8_t>();
+    if (std::ranges::all_of(_seeThrough, [](uint64_t word) { return word == 0; }))
+        _seeThrough = std::vector<uint64_t>();
 }
 
 bool OpacityMap::IsOpaque(PixelRect area) {
@@ -36,8 +37,18 @@ bool OpacityMap::Scan(PixelRect area) const {
     const auto column = [this](int x) { return std::clamp(x / BlockSide, 0, _blocks.width - 1); };
     const auto row = [this](int y) { return std::clamp(y / BlockSide, 0, _blocks.height - 1); };
     const int left = column(area.x), right = column(area.x + area.width);
-    for (int y = row(area.y); y <= row(area.y + area.height); ++y)
-        if (std::memchr(&_seeThrough[static_cast<size_t>(y) * _blocks.width + left], 1, right - left + 1)) return false;
+    // The bits from `left` to `right` of each row, a word at a time.
+    const auto bitsFrom = [](int first) { return ~uint64_t{0} << (first % WordBits); };
+    const auto bitsTo = [](int last) { return ~uint64_t{0} >> (WordBits - 1 - last % WordBits); };
+    for (int y = row(area.y); y <= row(area.y + area.height); ++y) {
+        const uint64_t* words = _seeThrough.data() + static_cast<size_t>(y) * _wordsPerRow;
+        for (int word = left / WordBits; word <= right / WordBits; ++word) {
+            uint64_t mask = ~uint64_t{0};
+            if (word == left / WordBits) mask &= bitsFrom(left);
+            if (word == right / WordBits) mask &= bitsTo(right);
+            if (words[word] & mask) return false;
+        }
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,12 @@ private:
 
     bool Scan(PixelRect area) const;
 
+    static constexpr int WordBits = 64;
+
     PixelSize _blocks;
-    /// Empty when all of the picture is opaque.
-    std::vector<uint8_t> _seeThrough;
+    int _wordsPerRow = 0;
+    /// A bit for each block that lets something through, rows of whole words; empty when all of the picture is opaque.
+    std::vector<uint64_t> _seeThrough;
     std::vector<std::pair<PixelRect, bool>> _answers;
 };
 

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -209,10 +208,10 @@ private:
     int _rowsRead = 0;
 };
 
-/// Hands each row of RGBA pixels to `row` as it comes, top first, after `start` has heard the size. False for other
-/// kinds and for damage, which may come after some rows.
-bool ReadRows(std::string_view bytes, const std::function<void(PixelSize)>& start,
-              const std::function<void(int y, const uint8_t* rgba)>& row) {
+}  // namespace
+
+bool ReadPlainPng(std::string_view bytes, const std::function<void(PixelSize)>& start,
+                  const std::function<void(int y, const uint8_t* rgba)>& row) {
     if (!bytes.starts_with(Signature)) return false;
     bytes.remove_prefix(Signature.size());
     std::optional<Header> header;
@@ -248,8 +247,6 @@ bool ReadRows(std::string_view bytes, const std::function<void(PixelSize)>& star
     return rows && rows->Done();
 }
 
-}  // namespace
-
 std::optional<Bitmap> ReadPlainPng(std::string_view bytes) {
     Bitmap bitmap;
     const auto start = [&](PixelSize size) {
@@ -260,7 +257,7 @@ std::optional<Bitmap> ReadPlainPng(std::string_view bytes) {
         const size_t rowBytes = static_cast<size_t>(bitmap.size.width) * Bitmap::Channels;
         std::memcpy(bitmap.pixels.data() + y * rowBytes, rgba, rowBytes);
     };
-    if (!ReadRows(bytes, start, row)) return std::nullopt;
+    if (!ReadPlainPng(bytes, start, row)) return std::nullopt;
     return bitmap;
 }
 

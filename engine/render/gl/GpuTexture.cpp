@@ -11,6 +11,8 @@
 #include <GLES2/gl2ext.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/render/PngReader.h"
 
 namespace keepsake {
 
@@ -341,6 +343,7 @@ void GpuTexture::StoreWithSmallerLevels(Bitmap& bitmap) {
 // a picture drawn in the driver's order, into RGBA, before it is first sampled: the software driver's fast path for
 // sampling such pictures gets some of their pixels wrong.
 void GpuTexture::CopyToNewRoom() {
+    if (_isDrawnSmall && !_target && ReadAgainWithLevels()) return;
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     GLuint framebuffer = 0;
@@ -366,6 +369,40 @@ void GpuTexture::CopyToNewRoom() {
     glDeleteTextures(1, &without);
 }
 
+// A picture that can be read again a row at a time is, straight into its new room once the old one is gone: the two are
+// never held at once. For the tile sheet, first drawn small a few frames into the first level, they were 28 MB.
+bool GpuTexture::ReadAgainWithLevels() {
+    const TexturePtr source = _source.lock();
+    if (!source || !source->IsEncoded() || source->_format != Texture::Format::Rgba) return false;
+    const std::string file = source->_encoded ? std::string() : ReadFile(source->_file).value_or("");
+    const std::string_view bytes = source->_encoded ? std::string_view(*source->_encoded) : file;
+    size_t rowBytes = 0;
+    std::vector<uint8_t> band, half;
+    bool started = false;
+    const auto start = [&](PixelSize size) {
+        // Only a picture that the reader takes gets this far, so that any other keeps its old room.
+        started = true;
+        Remake();
+        MakeRoomWithLevels(size);
+        rowBytes = static_cast<size_t>(size.width) * Bitmap::Channels;
+        band.resize(rowBytes * BandRows);
+        half.resize(HalfBandBytes());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    };
+    const auto row = [&](int y, const uint8_t* rgba) {
+        std::copy_n(rgba, rowBytes, band.data() + y % BandRows * rowBytes);
+        const int first = y / BandRows * BandRows, rowCount = y + 1 - first;
+        if (rowCount < BandRows && y + 1 < _size.height) return;
+        const std::span rows(band.data(), rowCount * rowBytes);
+        Texture::Premultiply(rows);
+        StoreBand(first, rowCount, rows.data(), half.data());
+    };
+    if (ReadPlainPng(bytes, start, row)) return true;
+    // Damaged after all, once its old room was gone: the general decoder tries, or it is left empty.
+    if (started) Upload(*source);
+    return started;
+}
+
 void GpuTexture::MakeRoomWithLevels(PixelSize size) {
     _smallerLevels = SmallerLevelsOf(size);
     glTexStorage2D(GL_TEXTURE_2D, _smallerLevels + 1, GL_RGBA8, size.width, size.height);
@@ -375,20 +412,28 @@ void GpuTexture::MakeRoomWithLevels(PixelSize size) {
 }
 
 void GpuTexture::StoreLevels(const std::function<const uint8_t*(int first, int rowCount)>& rowsAt) {
-    std::vector<uint8_t> band(static_cast<size_t>(_size.width / 2) * (BandRows / 2) * Bitmap::Channels);
+    std::vector<uint8_t> half(HalfBandBytes());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int first = 0; first < _size.height; first += BandRows) {
-        int width = _size.width, rowCount = std::min(BandRows, _size.height - first), firstRow = first;
-        const uint8_t* rows = rowsAt(first, rowCount);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
-        for (int level = 1; level <= _smallerLevels; ++level) {
-            // Each level's band is halved in place into the next.
-            HalveRows(rows, width, rowCount, band.data());
-            rows = band.data();
-            width /= 2, rowCount /= 2, firstRow /= 2;
-            if (rowCount == 0) break;
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
-        }
+        const int rowCount = std::min(BandRows, _size.height - first);
+        StoreBand(first, rowCount, rowsAt(first, rowCount), half.data());
+    }
+}
+
+size_t GpuTexture::HalfBandBytes() const {
+    return static_cast<size_t>(_size.width / 2) * (BandRows / 2) * Bitmap::Channels;
+}
+
+void GpuTexture::StoreBand(int first, int rowCount, const uint8_t* rows, uint8_t* half) {
+    int width = _size.width;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    for (int level = 1; level <= _smallerLevels; ++level) {
+        // Each level's band is halved in place into the next.
+        HalveRows(rows, width, rowCount, half);
+        rows = half;
+        width /= 2, rowCount /= 2, first /= 2;
+        if (rowCount == 0) break;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
     }
 }
 

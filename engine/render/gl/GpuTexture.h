@@ -73,6 +73,9 @@ private:
     void MakeRoomWithLevels(PixelSize size);
     /// From the rows of the picture that `rowsAt` gives, a band at a time.
     void StoreLevels(const std::function<const uint8_t*(int first, int rowCount)>& rowsAt);
+    /// One band of `StoreLevels`, its rows from `first` on, halved through `half`, which holds `HalfBandBytes`.
+    void StoreBand(int first, int rowCount, const uint8_t* rows, uint8_t* half);
+    size_t HalfBandBytes() const;
     /// A texture of the same parameters without its picture, for one whose room is fixed.
     void Remake();
     /// Makes room of that size and kind, if it has none, and then stores that part of `pixels`, a whole picture's. No

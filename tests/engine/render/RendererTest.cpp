@@ -382,16 +382,16 @@ TEST_F(Drawing, PicturesDrawnSmallShowWhetherOrNotTheyWereFirstDrawnLarge) {
     Expect({{{-150, 0}, Red}, {{150, 0}, Green}});
 }
 
-// The smaller levels of a picture are made from its pixels: with its upload when it is first drawn small, and from its
-// copy in the graphics context when it is first drawn large. Either way a picture of stripes shows their average, and a
-// picture of noise shows the same pixels, whatever its sides.
+// The smaller levels of a picture are made from its pixels: with its upload when it is first drawn small, and when it
+// is first drawn large, from its PNG read again or, for a JPEG, from its copy in the graphics context. Either way a
+// picture of stripes shows their average, and a picture of noise shows the same pixels, whatever its sides.
 TEST_F(Drawing, PicturesDrawnSmallShowTheirAverageWhoeverWasFirst) {
     std::minstd_rand noise(7);
-    const auto pictureOf = [&](PixelSize size, bool striped) {
+    const auto pictureOf = [&](PixelSize size, bool striped, bool jpeg) {
         Bitmap bitmap{size, std::vector<uint8_t>(size.Area() * Bitmap::Channels)};
         for (size_t i = 0; i < bitmap.pixels.size(); ++i)
             bitmap.pixels[i] = striped ? (i % 4 == 3 || i / 4 % 2 == 0 ? 255 : 0) : static_cast<uint8_t>(noise());
-        return bitmap.ToPng();
+        return jpeg ? bitmap.ToJpeg() : bitmap.ToPng();
     };
     // 32 units are 16 pixels here, so the pictures are drawn from their smallest level.
     const auto shown = [](const Bitmap& shot, const RawImage& image) {
@@ -399,9 +399,10 @@ TEST_F(Drawing, PicturesDrawnSmallShowTheirAverageWhoeverWasFirst) {
         return shot.Cropped({static_cast<int>(center.x) - 6, static_cast<int>(center.y) - 6, 12, 12}).pixels;
     };
     for (const PixelSize size : {PixelSize{128, 128}, PixelSize{100, 60}, PixelSize{66, 34}, PixelSize{102, 70}}) {
-        for (const bool striped : {true, false}) {
-            SCOPED_TRACE(Format("{0} x {1}{2}", size.width, size.height, striped ? ", striped" : ""));
-            const std::string png = pictureOf(size, striped);
+        for (const auto& [striped, jpeg] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
+            SCOPED_TRACE(
+                Format("{0} x {1}{2}{3}", size.width, size.height, striped ? ", striped" : "", jpeg ? ", JPEG" : ""));
+            const std::string png = pictureOf(size, striped, jpeg);
             RawImage& firstSmall = Place<RawImage>(Root(), {-150, 0}, {32, 32});
             RawImage& firstLarge = Place<RawImage>(Root(), {150, 0}, {256, 256});
             firstSmall.SetTexture(Texture::FromEncoded(png));

@@ -88,7 +88,9 @@ struct Circling : Behaviour {
     int index;
 };
 
-/// The scene as the game would make it: a raw image under 300 images, drawn by the window's own frame loop.
+/// The scene as the game would make it: a raw image under 300 images, drawn by the window's own frame loop. Their
+/// pictures are encoded, as the game's come from files, so that the engine lets their pixels go once they are in the
+/// graphics context, as the bare half does.
 FrameClock DrawThroughTheEngine() {
     Stage stage;
     Window window(stage, {.title = "Reference scene", .size = WindowSize});
@@ -97,8 +99,8 @@ FrameClock DrawThroughTheEngine() {
 
     Node& background = stage.Root().AddChild();
     background.FillParent();
-    background.Add<RawImage>().SetTexture(Texture::FromBitmap(Picture()));
-    const SpritePtr sprite = Sprite::FromTexture(Texture::FromBitmap(TileTexture()));
+    background.Add<RawImage>().SetTexture(Texture::FromEncoded(Picture().ToPng(), "picture"));
+    const SpritePtr sprite = Sprite::FromTexture(Texture::FromEncoded(TileTexture().ToPng(), "tile"));
     for (int i = 0; i < TileCount; ++i) {
         Node& node = stage.Root().AddChild();
         node.SetSize(Vec2(TilePixels * UnitsPerPixel));

@@ -37,6 +37,10 @@ int64_t PlaneBytes(PixelSize size) {
 constexpr int BandRows = 64;
 static_assert(BandRows % (1 << LastMipmapLevel) == 0);
 
+/// A picture first drawn large that holds this much is read again into its new room rather than copied beside its old
+/// one, at about seven times the copy's cost on the main thread: at the tile sheet's size, holding both made the peak.
+constexpr int64_t ReadAgainBytes = 10'000'000;
+
 /// The byte order of textures that are drawn into, once a context has said which it can draw into.
 GLenum targetOrder = 0;
 
@@ -343,7 +347,8 @@ void GpuTexture::StoreWithSmallerLevels(Bitmap& bitmap) {
 // a picture drawn in the driver's order, into RGBA, before it is first sampled: the software driver's fast path for
 // sampling such pictures gets some of their pixels wrong.
 void GpuTexture::CopyToNewRoom() {
-    if (_isDrawnSmall && !_target && ReadAgainWithLevels()) return;
+    if (_isDrawnSmall && !_target && BytesOf(_size, Bitmap::Channels, 0) >= ReadAgainBytes && ReadAgainWithLevels())
+        return;
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     GLuint framebuffer = 0;
@@ -369,8 +374,8 @@ void GpuTexture::CopyToNewRoom() {
     glDeleteTextures(1, &without);
 }
 
-// A picture that can be read again a row at a time is, straight into its new room once the old one is gone: the two are
-// never held at once. For the tile sheet, first drawn small a few frames into the first level, they were 28 MB.
+// A large picture that can be read again a row at a time is, straight into its new room once the old one is gone: the
+// two are never held at once. For the tile sheet, first drawn small a few frames into the first level, they were 28 MB.
 bool GpuTexture::ReadAgainWithLevels() {
     const TexturePtr source = _source.lock();
     if (!source || !source->IsEncoded() || source->_format != Texture::Format::Rgba) return false;

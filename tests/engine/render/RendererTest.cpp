@@ -383,8 +383,8 @@ TEST_F(Drawing, PicturesDrawnSmallShowWhetherOrNotTheyWereFirstDrawnLarge) {
 }
 
 // The smaller levels of a picture are made from its pixels: with its upload when it is first drawn small, and when it
-// is first drawn large, from its PNG read again or, for a JPEG, from its copy in the graphics context. Either way a
-// picture of stripes shows their average, and a picture of noise shows the same pixels, whatever its sides.
+// is first drawn large, from its copy in the graphics context or, for a large PNG, from the PNG read again. Either way
+// a picture of stripes shows their average, and a picture of noise shows the same pixels, whatever its sides.
 TEST_F(Drawing, PicturesDrawnSmallShowTheirAverageWhoeverWasFirst) {
     std::minstd_rand noise(7);
     const auto pictureOf = [&](PixelSize size, bool striped, bool jpeg) {
@@ -398,13 +398,18 @@ TEST_F(Drawing, PicturesDrawnSmallShowTheirAverageWhoeverWasFirst) {
         const Vec2 center = Screen::ToPixel(image.GetNode().WorldRect().Center());
         return shot.Cropped({static_cast<int>(center.x) - 6, static_cast<int>(center.y) - 6, 12, 12}).pixels;
     };
-    for (const PixelSize size : {PixelSize{128, 128}, PixelSize{100, 60}, PixelSize{66, 34}, PixelSize{102, 70}}) {
+    for (const PixelSize size :
+         {PixelSize{128, 128}, PixelSize{100, 60}, PixelSize{66, 34}, PixelSize{102, 70}, PixelSize{1601, 1563}}) {
+        const bool large = size.width > 1000;
         for (const auto& [striped, jpeg] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
+            // A large one, drawn first at more than its size, is read again only as a PNG, and its noise shows
+            // whether it was.
+            if (large && (striped || jpeg)) continue;
             SCOPED_TRACE(
                 Format("{0} x {1}{2}{3}", size.width, size.height, striped ? ", striped" : "", jpeg ? ", JPEG" : ""));
             const std::string png = pictureOf(size, striped, jpeg);
             RawImage& firstSmall = Place<RawImage>(Root(), {-150, 0}, {32, 32});
-            RawImage& firstLarge = Place<RawImage>(Root(), {150, 0}, {256, 256});
+            RawImage& firstLarge = Place<RawImage>(Root(), {150, 0}, Vec2(large ? 3400 : 256));
             firstSmall.SetTexture(Texture::FromEncoded(png));
             firstLarge.SetTexture(Texture::FromEncoded(png));
             Renderer::Capture();

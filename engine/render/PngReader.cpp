@@ -224,7 +224,9 @@ bool ReadPlainPng(std::string_view bytes, const std::function<void(PixelSize)>& 
         bytes.remove_prefix(12 + length);
 
         if (!header) {
-            if (type != "IHDR" || !(header = ReadHeader(data))) return false;
+            if (type != "IHDR") return false;
+            header = ReadHeader(data);
+            if (!header) return false;
         } else if (type == "IDAT") {
             if (header->type == Indexed && !header->hasPalette) return false;
             if (!rows) {

@@ -43,6 +43,10 @@ public:
     /// SIGTERM or SIGINT arrives. Then it calls `Stage::Quit`.
     void Run();
 
+    /// Asks the video system for the context that a window makes: OpenGL ES 3.0, 8 bits a colour, no depth. For a
+    /// program that opens a window of its own on the same terms.
+    static void AskForItsContext();
+
 private:
     void Open(const Options& options);
     void Close();
